@@ -1,0 +1,57 @@
+#include "CmdUtils.h"
+
+#include "Command.h"
+#include "CreateObject.h"
+#include "ErrorUtils.h"
+#include "InterfacePtr.h"
+#include "core/HostEntry.h"
+#include "core/HostRuntime.h"
+#include "core/Journal.h"
+
+ICommand* CmdUtils::CreateCommand(const ClassID& commandClass) {
+	return CreateObject2<ICommand>(commandClass);
+}
+
+ErrorCode CmdUtils::ProcessCommand(ICommand* command) {
+	if (!command) return kFailure;
+	host::EntryScope entry;
+	InterfacePtr<ICommand> hold(command, IID_ICOMMAND);
+	host::HostRuntime* runtime = host::HostRuntime::Current();
+	const ClassID cls = GetClass(command);
+	ErrorCode result = kSuccess;
+	if (runtime && runtime->TakeInjectedFailure(cls, &result)) {
+		// A failure the test kit asked for: the command is refused before it changes anything.
+	} else {
+		host::Journal::Begin();
+		result = command->Execute();
+		if (result == kSuccess)
+			host::Journal::Commit();
+		else
+			host::Journal::Abort();
+	}
+	if (runtime) runtime->RecordCommand(cls, result);
+	ErrorUtils::PMSetGlobalErrorCode(result);
+	return result;
+}
+
+ErrorCode CmdUtils::ScheduleCommand(ICommand* command, int32 priority) {
+	if (!command) return kFailure;
+	host::notifications::Schedule(command, priority);
+	if (host::EntryScope::Depth() == 0) host::notifications::Flush();
+	return kSuccess;
+}
+
+PMString Command::GetName() const { return CommandName(); }
+
+PMString Command::CommandName() const {
+	PMString name("Command ");
+	name.AppendNumber(static_cast<int32>(::GetClass(this).Get()));
+	name.SetTranslatable(kFalse);
+	return name;
+}
+
+ErrorCode Command::Execute() {
+	ErrorCode result = Do();
+	if (result == kSuccess) DoNotify();
+	return result;
+}

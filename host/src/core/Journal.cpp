@@ -1,0 +1,95 @@
+#include "core/Journal.h"
+
+#include <algorithm>
+
+#include "CommandJournal.h"
+#include "core/ObjectModel.h"
+
+namespace host {
+
+namespace {
+
+struct Entry {
+	std::function<void()> undo;
+	const IDataBase* owner;
+};
+
+struct Level {
+	std::vector<Entry> entries;
+	std::vector<Boss*> releases;
+};
+
+std::vector<Level> gLevels;
+int gSuspended = 0;
+
+}  // namespace
+
+bool Journal::InTransaction() { return !gLevels.empty() && gSuspended == 0; }
+
+void Journal::Begin() { gLevels.emplace_back(); }
+
+void Journal::Commit() {
+	if (gLevels.empty()) return;
+	Level level = std::move(gLevels.back());
+	gLevels.pop_back();
+	if (!gLevels.empty()) {
+		Level& parent = gLevels.back();
+		std::move(level.entries.begin(), level.entries.end(), std::back_inserter(parent.entries));
+		parent.releases.insert(parent.releases.end(), level.releases.begin(), level.releases.end());
+		return;
+	}
+	level.entries.clear();
+	for (Boss* boss : level.releases) boss->Release();
+}
+
+void Journal::Abort() {
+	if (gLevels.empty()) return;
+	Level level = std::move(gLevels.back());
+	gLevels.pop_back();
+	// Deleted objects come back through the records, so the database keeps its reference to them.
+	Suspend suspend;
+	for (auto it = level.entries.rbegin(); it != level.entries.rend(); ++it) it->undo();
+}
+
+void Journal::Record(std::function<void()> undo, const IDataBase* owner) {
+	if (!InTransaction()) return;
+	gLevels.back().entries.push_back(Entry{std::move(undo), owner});
+}
+
+void Journal::ReleaseOnCommit(Boss* boss) {
+	if (gLevels.empty()) {
+		boss->Release();
+		return;
+	}
+	gLevels.back().releases.push_back(boss);
+}
+
+void Journal::ForgetDataBase(const IDataBase* db) {
+	for (Level& level : gLevels) {
+		std::erase_if(level.entries, [db](const Entry& e) { return e.owner == db; });
+		std::vector<Boss*> keep;
+		for (Boss* boss : level.releases) {
+			if (boss->GetDataBase() == db)
+				boss->Release();
+			else
+				keep.push_back(boss);
+		}
+		level.releases = std::move(keep);
+	}
+}
+
+void Journal::Reset() {
+	while (!gLevels.empty()) Commit();
+	gSuspended = 0;
+}
+
+Journal::Suspend::Suspend() { ++gSuspended; }
+Journal::Suspend::~Suspend() { --gSuspended; }
+
+}  // namespace host
+
+void CommandJournal::RecordUndo(std::function<void()> undo, IDataBase* owner) {
+	host::Journal::Record(std::move(undo), owner);
+}
+
+bool16 CommandJournal::IsRecording() { return host::Journal::InTransaction(); }

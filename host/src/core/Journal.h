@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "IDataBase.h"
+
+namespace host {
+
+class Boss;
+
+// Nested transactions of processed commands: each level keeps the undo records and the deferred releases of the
+// objects deleted in it. A level that fails runs its records in reverse; one that succeeds hands them to its parent,
+// and the outermost drops them and releases the deleted objects.
+class Journal {
+public:
+	static bool InTransaction();
+	static void Begin();
+	static void Commit();
+	static void Abort();
+
+	static void Record(std::function<void()> undo, const IDataBase* owner = nullptr);
+	static void ReleaseOnCommit(Boss* boss);
+	static void ForgetDataBase(const IDataBase* db);
+	static void Reset();
+
+	// Changes made while a Suspend lives are not recorded.
+	struct Suspend {
+		Suspend();
+		~Suspend();
+		Suspend(const Suspend&) = delete;
+		Suspend& operator=(const Suspend&) = delete;
+	};
+};
+
+}  // namespace host

@@ -1,0 +1,36 @@
+#include "core/ObserverRegistry.h"
+
+#include <unordered_map>
+#include <vector>
+
+#include "subjects/SubjectImpl.h"
+
+namespace host {
+
+namespace {
+std::unordered_map<const void*, std::vector<SubjectImpl*>> gSubjectsOf;
+}
+
+void ObserverRegistry::Attached(const void* observer, SubjectImpl* subject) {
+	auto& subjects = gSubjectsOf[observer];
+	for (SubjectImpl* s : subjects)
+		if (s == subject) return;
+	subjects.push_back(subject);
+}
+
+void ObserverRegistry::Detached(const void* observer, SubjectImpl* subject) {
+	auto it = gSubjectsOf.find(observer);
+	if (it == gSubjectsOf.end()) return;
+	std::erase(it->second, subject);
+	if (it->second.empty()) gSubjectsOf.erase(it);
+}
+
+void ObserverRegistry::ForgetObserver(const void* observer) {
+	auto it = gSubjectsOf.find(observer);
+	if (it == gSubjectsOf.end()) return;
+	std::vector<SubjectImpl*> subjects = std::move(it->second);
+	gSubjectsOf.erase(it);
+	for (SubjectImpl* s : subjects) s->DropObserver(observer);
+}
+
+}  // namespace host

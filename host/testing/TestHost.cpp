@@ -1,0 +1,110 @@
+#include "TestHost.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/HostEntry.h"
+#include "documents/DocumentManager.h"
+
+namespace testkit {
+
+namespace {
+
+std::string MakeTempFolder() {
+	std::string pattern = (std::filesystem::temp_directory_path() / "numo-test-XXXXXX").string();
+	char* made = mkdtemp(pattern.data());
+	return made ? std::string(made) : std::string();
+}
+
+}  // namespace
+
+std::string TestHost::PluginDir() {
+	if (const char* dir = std::getenv("NUMO_PLUGIN_DIR"); dir && *dir) return dir;
+	return NUMO_DEFAULT_PLUGIN_DIR;
+}
+
+TestHost::TestHost(TestHostOptions options) {
+	host::HostOptions hostOptions;
+	if (options.loadModelPlugin) hostOptions.plugins.push_back(PluginDir() + "/NumoModel.so");
+	if (options.loadUIPlugin) hostOptions.plugins.push_back(PluginDir() + "/NumoUI.so");
+	if (options.logFolder) {
+		fLogFolder = *options.logFolder;
+	} else {
+		fLogFolder = MakeTempFolder();
+		fOwnsLogFolder = !fLogFolder.empty();
+	}
+	hostOptions.logFolder = fLogFolder;
+	hostOptions.extraFactories = ::hostsdk::ModuleFactories();
+	hostOptions.extraResources = std::move(options.resources);
+	fRuntime = std::make_unique<host::HostRuntime>(std::move(hostOptions));
+}
+
+TestHost::~TestHost() {
+	Quit();
+	fRuntime.reset();
+	if (fOwnsLogFolder) {
+		std::error_code ec;
+		std::filesystem::remove_all(fLogFolder, ec);
+	}
+}
+
+bool TestHost::Start(std::string* error) { return fRuntime->Start(error); }
+
+void TestHost::Quit() { fRuntime->Quit(); }
+
+int32 TestHost::ObjectsLeft() const { return fRuntime->ObjectsLeftAtQuit(); }
+
+ISession* TestHost::Session() const { return fRuntime->Session(); }
+
+UIDRef TestHost::NewDocument(const std::string& name) { return fRuntime->Documents().New(name); }
+
+bool TestHost::CloseDocument(const UIDRef& document) { return fRuntime->Documents().Close(document); }
+
+IDocument* TestHost::FrontDocument() const { return fRuntime->Documents().Front(); }
+
+void TestHost::BringToFront(const UIDRef& document) {
+	fRuntime->Documents().SetFront(fRuntime->Documents().Find(document.GetDataBase()));
+}
+
+void TestHost::AsOneEntry(const std::function<void()>& f) {
+	host::EntryScope entry;
+	f();
+}
+
+int32 TestHost::Redraws(const UIDRef& document) const { return fRuntime->RedrawCount(document.GetDataBase()); }
+
+int32 TestHost::TotalRedraws() const { return fRuntime->TotalRedraws(); }
+
+int32 TestHost::CountCommands(const ClassID& commandClass) const {
+	int32 n = 0;
+	for (const host::ProcessedCommand& c : fRuntime->ProcessedCommands())
+		if (c.commandClass == commandClass) ++n;
+	return n;
+}
+
+const std::vector<host::ProcessedCommand>& TestHost::Commands() const { return fRuntime->ProcessedCommands(); }
+
+void TestHost::ClearCommands() { fRuntime->ClearProcessedCommands(); }
+
+void TestHost::FailNextCommand(const ClassID& commandClass, ErrorCode error, int32 times) {
+	fRuntime->InjectCommandFailure(commandClass, error, times);
+}
+
+std::vector<std::string> TestHost::LogLines() const {
+	std::vector<std::string> lines;
+	if (fLogFolder.empty()) return lines;
+	std::ifstream in(fLogFolder + "/quaylabs.log", std::ios::binary);
+	std::string line;
+	while (std::getline(in, line)) lines.push_back(line);
+	return lines;
+}
+
+void TestHost::ClearLog() {
+	if (fLogFolder.empty()) return;
+	std::error_code ec;
+	std::filesystem::remove(fLogFolder + "/quaylabs.log", ec);
+}
+
+}  // namespace testkit

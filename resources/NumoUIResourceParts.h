@@ -1,0 +1,8 @@
+#pragma once
+
+#include "PlugInResources.h"
+
+// The plug-in's resource definitions come in parts, one per area of the plug-in.
+void AddFrameResources(PlugInResources& resources);
+
+const PlugInResources& NumoUIResources();

@@ -1,0 +1,13 @@
+#include "NumoUIID.h"
+#include "NumoUIResourceParts.h"
+
+const PlugInResources& NumoUIResources() {
+	static const PlugInResources resources = [] {
+		PlugInResources r;
+		r.pluginID = kNumoUIPluginID;
+		r.name = "NumoUI";
+		AddFrameResources(r);
+		return r;
+	}();
+	return resources;
+}

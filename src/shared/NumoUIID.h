@@ -1,0 +1,125 @@
+#pragma once
+
+#include "BaseTypes.h"
+#include "TypedID.h"
+
+// Every ID of the plug-in is kNumoUIPrefix plus 0 to 255. The host keeps one number space per kind of ID, so one
+// number can be an implementation, an interface, a class, an action and a widget at once.
+constexpr uint32 kNumoUIPrefix = 0x14F700;
+constexpr PluginID kNumoUIPluginID{kNumoUIPrefix};
+
+// Sent as the change of a host broadcast.
+constexpr ClassID kNumoUIClickedMessage{0x14F70A};
+
+// Implementations.
+constexpr ImplementationID kNumoUIStartupShutdownServiceProviderImpl{0x14F700};
+constexpr ImplementationID kNumoUIStartupShutdownImpl{0x14F701};
+constexpr ImplementationID kNumoUIResponderServiceProviderImpl{0x14F702};
+constexpr ImplementationID kNumoUIResponderImpl{0x14F703};
+constexpr ImplementationID kNumoUIDrwEvtServiceProviderImpl{0x14F704};
+constexpr ImplementationID kNumoUIDrwEvtHandlerImpl{0x14F705};
+constexpr ImplementationID kNumoUIActionComponentImpl{0x14F710};
+constexpr ImplementationID kNumoUIDynamicMenuImpl{0x14F711};
+constexpr ImplementationID kNumoUISelectionObserverImpl{0x14F712};
+constexpr ImplementationID kNumoUIDocumentObserverImpl{0x14F713};
+constexpr ImplementationID kNumoUIPanelContextAccessImpl{0x14F714};
+constexpr ImplementationID kNumoUIFilteredFunctionListImpl{0x14F715};
+constexpr ImplementationID kNumoUIFormulasPanelFormulaLocationImpl{0x14F716};
+constexpr ImplementationID kNumoUIEditNameDialogFormulaLocationImpl{0x14F717};
+constexpr ImplementationID kNumoUIPanelUtilsImpl{0x14F723};
+constexpr ImplementationID kNumoUIASBImpl{0x14F72D};
+constexpr ImplementationID kNumoUITextCSBImpl{0x14F72E};
+constexpr ImplementationID kNumoUITableCSBImpl{0x14F72F};
+constexpr ImplementationID kNumoUITextSelectionExtImpl{0x14F730};
+constexpr ImplementationID kNumoUILayoutCSBImpl{0x14F731};
+constexpr ImplementationID kNumoUITableListTreeViewMgrImpl{0x14F733};
+constexpr ImplementationID kNumoUITableListTreeViewAdapterImpl{0x14F734};
+constexpr ImplementationID kNumoUITableTextInLineEditObserverImpl{0x14F735};
+constexpr ImplementationID kNumoUITableTextInLineEditEditingAttributesImpl{0x14F736};
+constexpr ImplementationID kNumoUIEditFormulaEventHandlerImpl{0x14F737};
+constexpr ImplementationID kNumoUIFunctionsTreeViewAdapterImpl{0x14F738};
+constexpr ImplementationID kNumoUIFunctionsTreeViewMgrImpl{0x14F739};
+constexpr ImplementationID kNumoUIFormulaListTreeViewAdapterImpl{0x14F73A};
+constexpr ImplementationID kNumoUIFormulaListTreeViewMgrImpl{0x14F73B};
+constexpr ImplementationID kNumoUIFormulaResultTextTipImpl{0x14F73C};
+constexpr ImplementationID kNumoUIFormulaListTreeViewEventHandlerImpl{0x14F73D};
+constexpr ImplementationID kNumoUINamesTreeNodeEventHandlerImpl{0x14F73E};
+constexpr ImplementationID kNumoUINamesColumnHeaderObserverImpl{0x14F73F};
+constexpr ImplementationID kNumoUINamesColumnHeaderEventHandlerImpl{0x14F740};
+constexpr ImplementationID kNumoUINamesTreeViewObserverImpl{0x14F741};
+constexpr ImplementationID kNumoUINamesTreeViewAdapterImpl{0x14F742};
+constexpr ImplementationID kNumoUINamesTreeViewMgrImpl{0x14F743};
+constexpr ImplementationID kNumoUINamesTreeViewPanelControlDataImpl{0x14F744};
+constexpr ImplementationID kNumoUINamesTreeNodeDragDropSourceImpl{0x14F745};
+constexpr ImplementationID kNumoUINamesTreeNodeExchangeHandlerImpl{0x14F746};
+constexpr ImplementationID kNumoUINamesRollOverIconButtonDragDropTargetImpl{0x14F747};
+constexpr ImplementationID kNumoUINamesTreeViewDragDropTargetImpl{0x14F748};
+constexpr ImplementationID kNumoUISortedNameListImpl{0x14F749};
+constexpr ImplementationID kNumoUIInsertFunctionIconPopupButtonEventHandlerImpl{0x14F74A};
+constexpr ImplementationID kNumoUIFormulaTreeNodeEventHandlerImpl{0x14F74B};
+constexpr ImplementationID kNumoUINamesTreeViewEventHandlerImpl{0x14F74C};
+constexpr ImplementationID kNumoUICreateReportListTreeViewMgrImpl{0x14F74D};
+constexpr ImplementationID kNumoUICreateReportListTreeViewAdapterImpl{0x14F74E};
+constexpr ImplementationID kNumoUICreateReportCheckBoxObserverImpl{0x14F74F};
+constexpr ImplementationID kNumoUIInsertFunctionTreeNodeEventHandlerImpl{0x14F750};
+constexpr ImplementationID kNumoUIIconButtonEventHandlerImpl{0x14F751};
+constexpr ImplementationID kNumoUIErrorIconFieldTipImpl{0x14F752};
+constexpr ImplementationID kNumoUIInLineEditContainerEHImpl{0x14F754};
+constexpr ImplementationID kNumoUIRenameTableDialogControllerImpl{0x14F75A};
+constexpr ImplementationID kNumoUIInsertFunctionDialogControllerImpl{0x14F75B};
+constexpr ImplementationID kNumoUIInsertFunctionDialogObserverImpl{0x14F75C};
+constexpr ImplementationID kNumoUINumberFormatOptionsDialogControllerImpl{0x14F75D};
+constexpr ImplementationID kNumoUINumberFormatOptionsDialogObserverImpl{0x14F75E};
+constexpr ImplementationID kNumoUIEditNameDialogControllerImpl{0x14F75F};
+constexpr ImplementationID kNumoUIFormulaFormatPanelCreatorImpl{0x14F760};
+constexpr ImplementationID kNumoUIFormulaFormatPanelObserverImpl{0x14F761};
+constexpr ImplementationID kNumoUIFormulaFormatPanelControllerImpl{0x14F762};
+constexpr ImplementationID kNumoUITestDialogControllerImpl{0x14F763};
+constexpr ImplementationID kNumoUITestDialogObserverImpl{0x14F764};
+constexpr ImplementationID kNumoUIPrintFormulasPanelCreatorImpl{0x14F765};
+constexpr ImplementationID kNumoUIPrintFormulasPanelControllerImpl{0x14F766};
+constexpr ImplementationID kNumoUISortDialogControllerImpl{0x14F767};
+constexpr ImplementationID kNumoUISortDialogObserverImpl{0x14F768};
+constexpr ImplementationID kNumoUICreateReportDialogControllerImpl{0x14F769};
+constexpr ImplementationID kNumoUIWarningAlertDialogControllerImpl{0x14F76A};
+constexpr ImplementationID kNumoUIFormulaOptionsDialogObserverImpl{0x14F76B};
+constexpr ImplementationID kNumoUIFormulaOptionstDialogControllerImpl{0x14F76C};
+constexpr ImplementationID kNumoUIFormulasPanelControlViewImpl{0x14F76E};
+constexpr ImplementationID kNumoUIFormulasPanelWidgetObserverImpl{0x14F76F};
+constexpr ImplementationID kNumoUIFormulasPanelSelectionObserverImpl{0x14F770};
+constexpr ImplementationID kNumoUIFormulasPanelDetailControllerImpl{0x14F771};
+constexpr ImplementationID kNumoUITablesPanelWidgetObserverImpl{0x14F772};
+constexpr ImplementationID kNumoUITablesPanelSelectionObserverImpl{0x14F773};
+constexpr ImplementationID kNumoUITablesPanelControlViewImpl{0x14F774};
+constexpr ImplementationID kNumoUINamesPanelWidgetObserverImpl{0x14F775};
+constexpr ImplementationID kNumoUINamesPanelSelectionObserverImpl{0x14F776};
+constexpr ImplementationID kNumoUINamesPanelControlViewImpl{0x14F777};
+constexpr ImplementationID kNumoUIFormulaPanelProxyThreadImpl{0x14F778};
+constexpr ImplementationID kNumoUISortTreeViewAdapterImpl{0x14F782};
+constexpr ImplementationID kNumoUISortTreeViewMgrImpl{0x14F783};
+constexpr ImplementationID kNumoUISortTreeNodeDropDownListObserverImpl{0x14F784};
+constexpr ImplementationID kNumoUISortTreeNodeIconSuiteEventHandlerImpl{0x14F785};
+constexpr ImplementationID kNumoUICreateReportHeaderWidgetControlViewImpl{0x14F788};
+
+// Interfaces of the plug-in and observers registered under IDs of its own.
+constexpr PMIID IID_INUMOUIFILTEREDFUNCTIONLIST{0x14F701};
+constexpr PMIID IID_INUMOUIPANELUTILS{0x14F70F};
+constexpr PMIID IID_INUMOUISELECTIONSUITE{0x14F71E};
+constexpr PMIID IID_INUMOUIDOCUMENTOBSERVER{0x14F71F};
+constexpr PMIID IID_INUMOUISELECTIONOBSERVER{0x14F720};
+constexpr PMIID IID_INUMOUIFORMULASPANELWIDGETOBSERVER{0x14F721};
+constexpr PMIID IID_INUMOUIFORMULASPANELSELECTIONOBSERVER{0x14F722};
+constexpr PMIID IID_INUMOUITABLESPANELWIDGETOBSERVER{0x14F723};
+constexpr PMIID IID_INUMOUITABLESPANELSELECTIONOBSERVER{0x14F724};
+constexpr PMIID IID_INUMOUINAMESPANELWIDGETOBSERVER{0x14F725};
+constexpr PMIID IID_INUMOUINAMESPANELSELECTIONOBSERVER{0x14F726};
+constexpr PMIID IID_INUMOUISORTEDNAMELIST{0x14F737};
+constexpr PMIID IID_INUMOUIINLINEEDITEVENTHANDLER{0x14F738};
+constexpr PMIID IID_INUMOUINAMEUIDDATA{0x14F741};
+
+// Boss classes named in the code; the others are declared with the resources.
+constexpr ClassID kNumoUIActionComponentBoss{0x14F710};
+constexpr ClassID kNumoUINamesRollOverIconButtonBoss{0x14F720};
+constexpr ClassID kNumoUISortDialogBoss{0x14F738};
+constexpr ClassID kNumoUIFormulaTreeNodeWidgetBoss{0x14F755};
+constexpr ClassID kNumoUINamesTreeViewWidgetBoss{0x14F757};

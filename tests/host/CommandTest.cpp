@@ -1,0 +1,117 @@
+#include <string>
+#include <vector>
+
+#include "CmdUtils.h"
+#include "CreateObject.h"
+#include "HostFixture.h"
+#include "IDataBase.h"
+#include "IIntData.h"
+#include "InterfacePtr.h"
+
+using namespace hostfakes;
+
+namespace {
+
+InterfacePtr<ICommand> MakeCommand(std::function<ErrorCode()> body) {
+	InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kTestCommandBoss));
+	static_cast<TestCommand*>(cmd.get())->body = std::move(body);
+	return cmd;
+}
+
+int Notified(ICommand* cmd) { return static_cast<TestCommand*>(cmd)->notified; }
+
+}  // namespace
+
+class CommandTest : public HostFixture {
+protected:
+	void SetUp() override {
+		HostFixture::SetUp();
+		db = host->NewDocument().GetDataBase();
+		kept = db->NewUID(kPlainBoss);
+		InterfacePtr<IIntData>(db, kept, IID_IINTDATA)->Set(1);
+		doomed = db->NewUID(kPlainBoss);
+	}
+	int32 ValueOf(UID uid) { return InterfacePtr<IIntData>(db, uid, IID_IINTDATA)->Get(); }
+
+	IDataBase* db = nullptr;
+	UID kept, doomed;
+};
+
+TEST_F(CommandTest, AFailedCommandLeavesTheDocumentAsItWas) {
+	UID made = kInvalidUID;
+	InterfacePtr<ICommand> cmd = MakeCommand([&] {
+		InterfacePtr<IIntData>(db, kept, IID_IINTDATA)->Set(2);
+		made = db->NewUID(kPlainBoss);
+		db->DeleteUID(doomed);
+		return kFailure;
+	});
+	EXPECT_EQ(CmdUtils::ProcessCommand(cmd), kFailure);
+	EXPECT_EQ(ValueOf(kept), 1) << "value restored";
+	EXPECT_FALSE(db->IsValidUID(made)) << "new object removed";
+	EXPECT_EQ(db->GetClass(doomed), kPlainBoss) << "deleted object back";
+	EXPECT_EQ(Notified(cmd), 0) << "a failed command broadcasts nothing";
+}
+
+TEST_F(CommandTest, ASucceededCommandKeepsItsChangesAndNotifies) {
+	InterfacePtr<ICommand> cmd = MakeCommand([&] {
+		InterfacePtr<IIntData>(db, kept, IID_IINTDATA)->Set(2);
+		db->DeleteUID(doomed);
+		return kSuccess;
+	});
+	EXPECT_EQ(CmdUtils::ProcessCommand(cmd), kSuccess);
+	EXPECT_EQ(ValueOf(kept), 2);
+	EXPECT_FALSE(db->IsValidUID(doomed));
+	EXPECT_EQ(Notified(cmd), 1);
+}
+
+TEST_F(CommandTest, AnInnerFailureIsUndoneAloneAndAnOuterFailureUndoesEverything) {
+	struct Case {
+		ErrorCode inner, outer;
+		int32 expected;
+	};
+	for (Case c : {Case{kFailure, kSuccess, 2}, Case{kSuccess, kFailure, 1}, Case{kSuccess, kSuccess, 3}}) {
+		InterfacePtr<IIntData>(db, kept, IID_IINTDATA)->Set(1);
+		InterfacePtr<ICommand> outer = MakeCommand([&] {
+			InterfacePtr<IIntData>(db, kept, IID_IINTDATA)->Set(2);
+			InterfacePtr<ICommand> inner = MakeCommand([&] {
+				InterfacePtr<IIntData>(db, kept, IID_IINTDATA)->Set(3);
+				return c.inner;
+			});
+			CmdUtils::ProcessCommand(inner);
+			return c.outer;
+		});
+		CmdUtils::ProcessCommand(outer);
+		EXPECT_EQ(ValueOf(kept), c.expected) << "inner " << c.inner << " outer " << c.outer;
+	}
+}
+
+TEST_F(CommandTest, ScheduledCommandsRunAfterTheEntryInPriorityOrder) {
+	std::vector<std::string> ran;
+	auto add = [&](const char* name, int32 priority) {
+		InterfacePtr<ICommand> cmd = MakeCommand([&ran, name] {
+			ran.push_back(name);
+			return kSuccess;
+		});
+		CmdUtils::ScheduleCommand(cmd, priority);
+	};
+	host->AsOneEntry([&] {
+		add("low", CmdUtils::kLowPriority);
+		add("high-1", CmdUtils::kHighPriority);
+		add("high-2", CmdUtils::kHighPriority);
+		EXPECT_TRUE(ran.empty());
+	});
+	EXPECT_EQ(ran, (std::vector<std::string>{"high-1", "high-2", "low"}));
+}
+
+TEST_F(CommandTest, TheTestKitCanRefuseACommandBeforeItChangesAnything) {
+	host->FailNextCommand(kTestCommandBoss, kOutOfMemoryError);
+	bool ran = false;
+	InterfacePtr<ICommand> cmd = MakeCommand([&] {
+		ran = true;
+		return kSuccess;
+	});
+	EXPECT_EQ(CmdUtils::ProcessCommand(cmd), kOutOfMemoryError);
+	EXPECT_FALSE(ran);
+	EXPECT_EQ(CmdUtils::ProcessCommand(cmd), kSuccess) << "only the next one";
+	EXPECT_EQ(host->CountCommands(kTestCommandBoss), 2);
+}
