@@ -4,5 +4,6 @@
 
 // The plug-in's resource definitions come in parts, one per area of the plug-in.
 void AddFrameResources(PlugInResources& resources);
+void AddSelectionResources(PlugInResources& resources);
 
 const PlugInResources& NumoUIResources();

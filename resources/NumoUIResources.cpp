@@ -7,6 +7,7 @@ const PlugInResources& NumoUIResources() {
 		r.pluginID = kNumoUIPluginID;
 		r.name = "NumoUI";
 		AddFrameResources(r);
+		AddSelectionResources(r);
 		return r;
 	}();
 	return resources;

@@ -1,4 +1,5 @@
 #include "NumoModelIDs.h"
+#include "NumoModelResourceParts.h"
 #include "PlugInRegistration.h"
 #include "PlugInResources.h"
 
@@ -8,6 +9,7 @@ const PlugInResources& NumoModelResources() {
 		PlugInResources r;
 		r.pluginID = kNumoPluginID;
 		r.name = "NumoModel";
+		AddFormatAttributeResources(r);
 		return r;
 	}();
 	return resources;

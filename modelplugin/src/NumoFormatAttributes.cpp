@@ -1,0 +1,3 @@
+#include "NumoModelResourceParts.h"
+
+void AddFormatAttributeResources(PlugInResources&) {}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "PlugInResources.h"
+
+// The model plug-in's resource definitions come in parts, one per area.
+void AddFormatAttributeResources(PlugInResources& resources);

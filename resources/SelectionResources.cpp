@@ -1,0 +1,3 @@
+#include "NumoUIResourceParts.h"
+
+void AddSelectionResources(PlugInResources&) {}
