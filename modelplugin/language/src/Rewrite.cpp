@@ -1,0 +1,111 @@
+#include "numo/lang/Rewrite.h"
+
+#include <utility>
+
+#include "numo/lang/Names.h"
+#include "numo/lang/Parser.h"
+#include "numo/lang/TextUtil.h"
+
+namespace numo::lang {
+
+void ForEachNode(const Node& root, const std::function<void(const Node&)>& visit) {
+	visit(root);
+	for (const Node& child : root.children) ForEachNode(child, visit);
+}
+
+void ForEachNode(Node& root, const std::function<void(Node&)>& visit) {
+	visit(root);
+	for (Node& child : root.children) ForEachNode(child, visit);
+}
+
+bool UsesName(const Node& root, std::u32string_view name) {
+	bool used = false;
+	ForEachNode(root, [&](const Node& node) {
+		used = used || (node.kind == NodeKind::kName && EqualsIgnoreCase(node.text, name));
+	});
+	return used;
+}
+
+bool UsesTable(const Node& root, std::u32string_view table) {
+	bool used = false;
+	ForEachNode(root, [&](const Node& node) {
+		used = used || (node.kind == NodeKind::kReference && node.reference.table &&
+						EqualsIgnoreCase(*node.reference.table, table));
+	});
+	return used;
+}
+
+int RenameName(Node& root, std::u32string_view oldName, std::u32string_view newName,
+			   const FunctionRegistry& functions) {
+	if (!IsUsableName(newName, functions)) return 0;
+	int count = 0;
+	ForEachNode(root, [&](Node& node) {
+		if (node.kind == NodeKind::kName && EqualsIgnoreCase(node.text, oldName)) {
+			node.text.assign(newName);
+			++count;
+		}
+	});
+	return count;
+}
+
+int RenameTable(Node& root, std::u32string_view oldName, std::u32string_view newName) {
+	if (!IsValidTableName(newName)) return 0;
+	int count = 0;
+	ForEachNode(root, [&](Node& node) {
+		if (node.kind == NodeKind::kReference && node.reference.table &&
+			EqualsIgnoreCase(*node.reference.table, oldName)) {
+			node.reference.table->assign(newName);
+			++count;
+		}
+	});
+	return count;
+}
+
+namespace {
+
+bool MoveCell(CellRef& cell, const CellArea& area) {
+	if (!area.Contains(cell.row, cell.column)) return false;
+	const int64_t row = static_cast<int64_t>(area.top) + (cell.column - area.left);
+	const int64_t column = static_cast<int64_t>(area.left) + (cell.row - area.top);
+	if (row < 0 || row >= kMaxRows || column < 0 || column >= kMaxColumns) return false;
+	cell.row = static_cast<int32_t>(row);
+	cell.column = static_cast<int32_t>(column);
+	std::swap(cell.rowAbsolute, cell.columnAbsolute);
+	return true;
+}
+
+}  // namespace
+
+void NormalizeRange(Reference& reference) {
+	if (!reference.last) return;
+	CellRef& a = reference.first;
+	CellRef& b = *reference.last;
+	if (a.row > b.row) {
+		std::swap(a.row, b.row);
+		std::swap(a.rowAbsolute, b.rowAbsolute);
+	}
+	if (a.column > b.column) {
+		std::swap(a.column, b.column);
+		std::swap(a.columnAbsolute, b.columnAbsolute);
+	}
+}
+
+int TransposeReferences(Node& root, const TransposeTarget& target) {
+	int count = 0;
+	ForEachNode(root, [&](Node& node) {
+		if (node.kind != NodeKind::kReference) return;
+		Reference& reference = node.reference;
+		const bool inTable = reference.table ? EqualsIgnoreCase(*reference.table, target.tableName)
+											 : target.formulaInTable;
+		if (!inTable) return;
+		bool moved = MoveCell(reference.first, target.area);
+		if (reference.last) {
+			moved = MoveCell(*reference.last, target.area) || moved;
+			NormalizeRange(reference);
+		}
+		if (moved) ++count;
+	});
+	return count;
+}
+
+}  // namespace numo::lang

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "FakeDocument.h"
+
+namespace numo::lang::testing {
+namespace {
+
+Node Tree(const std::string& text) {
+	ParseResult parsed = Parse(U(text));
+	EXPECT_TRUE(parsed.Ok()) << text;
+	return std::move(parsed.root);
+}
+
+TEST(Rewrite, UsesNamesAndTablesWhateverTheirCase) {
+	const Node tree = Tree("Rate*2 + SUM(\"Prices\".A1:B2, 'Q1 Sales'.C3) + A1");
+	EXPECT_TRUE(UsesName(tree, U"RATE"));
+	EXPECT_FALSE(UsesName(tree, U"Rates"));
+	EXPECT_FALSE(UsesName(tree, U"SUM"));
+	EXPECT_TRUE(UsesTable(tree, U"prices"));
+	EXPECT_TRUE(UsesTable(tree, U"Q1 Sales"));
+	EXPECT_FALSE(UsesTable(tree, U"Other"));
+}
+
+TEST(Rewrite, RenamingATableChangesOnlyItsReferences) {
+	Node tree = Tree("\"Prices\".A1 + Prices.B2 + 'prices'.C3:D4 + \"Other\".A1 + A1");
+	EXPECT_EQ(RenameTable(tree, U"Prices", U"New \"Prices\""), 3);
+	EXPECT_EQ(S(WriteFormula(tree)),
+			  "\"New \"\"Prices\"\"\".A1 + \"New \"\"Prices\"\"\".B2 + \"New \"\"Prices\"\"\".C3:D4 + \"Other\".A1 + A1");
+	EXPECT_TRUE(Parse(WriteFormula(tree)).Ok());
+
+	EXPECT_EQ(RenameTable(tree, U"Other", U""), 0);
+	EXPECT_TRUE(UsesTable(tree, U"Other"));
+}
+
+TEST(Rewrite, RenamingANameKeepsOtherWords) {
+	Node tree = Tree("Rate*2 + rate + SUM(Rate, Rates)");
+	EXPECT_EQ(RenameName(tree, U"RATE", U"Tax"), 3);
+	EXPECT_EQ(S(WriteFormula(tree)), "Tax * 2 + Tax + SUM(Tax, Rates)");
+	// New names that formulas would read as something else are refused.
+	for (const char32_t* refused : {U"A1", U"Sum", U"TRUE", U"my tax", U""}) {
+		EXPECT_EQ(RenameName(tree, U"Tax", refused), 0) << S(refused);
+	}
+	EXPECT_EQ(S(WriteFormula(tree)), "Tax * 2 + Tax + SUM(Tax, Rates)");
+}
+
+TEST(Rewrite, TransposingAWholeTableSwapsRowsAndColumns) {
+	Node tree = Tree("A1 + B3 + E2 + $A$2 + A$3 + \"Other\".B1 + SUM(A1:B3)");
+	const TransposeTarget target{true, U"Prices", CellArea{0, 0, 3, 5}};
+	EXPECT_EQ(TransposeReferences(tree, target), 6);
+	EXPECT_EQ(S(WriteFormula(tree)), "A1 + C2 + B5 + $B$1 + $C1 + \"Other\".B1 + SUM(A1:C2)");
+}
+
+TEST(Rewrite, TransposingAnAreaMovesOnlyItsCells) {
+	Node tree = Tree("B2 + C2 + B3 + A1 + D4 + SUM(B2:C3)");
+	const TransposeTarget target{true, U"Prices", CellArea{1, 1, 3, 3}};
+	EXPECT_EQ(TransposeReferences(tree, target), 4);
+	EXPECT_EQ(S(WriteFormula(tree)), "B2 + B3 + C2 + A1 + D4 + SUM(B2:C3)");
+}
+
+TEST(Rewrite, FormulasElsewhereFollowByTableName) {
+	Node tree = Tree("A1 + \"prices\".B1 + \"Other\".B1");
+	const TransposeTarget target{false, U"Prices", CellArea{0, 0, 2, 2}};
+	EXPECT_EQ(TransposeReferences(tree, target), 1);
+	EXPECT_EQ(S(WriteFormula(tree)), "A1 + \"prices\".A2 + \"Other\".B1");
+}
+
+TEST(Rewrite, CellsThatWouldLeaveTheAddressSpaceStay) {
+	Node tree = Tree("A16384");
+	const TransposeTarget target{true, U"Big", CellArea{0, 0, kMaxRows, kMaxRows}};
+	EXPECT_EQ(TransposeReferences(tree, target), 0);
+	EXPECT_EQ(S(WriteFormula(tree)), "A16384");
+}
+
+}  // namespace
+}  // namespace numo::lang::testing
