@@ -5,6 +5,7 @@
 
 #include "BaseTypes.h"
 #include "TypedID.h"
+#include "ViewResources.h"
 
 // The declarative part of a plug-in: its boss classes, what it adds to the bosses of others, and its texts.
 
@@ -45,4 +46,7 @@ struct PlugInResources {
 	std::vector<AddInDef> addIns;
 	std::vector<StringDef> strings;
 	std::vector<ErrorStringDef> errorStrings;
+	// Layouts of panels, dialogs and tree rows, and the palette panels made from them.
+	std::vector<ViewDef> views;
+	std::vector<PaletteDef> palettes;
 };

@@ -34,7 +34,7 @@ std::vector<ListenerEntry>& ListenerFactories() {
 }
 
 PlugInResources& BuiltInResources() {
-	static PlugInResources resources{PluginID(0x9000), "host", {}, {}, {}, {}};
+	static PlugInResources resources{PluginID(0x9000), "host", {}, {}, {}, {}, {}, {}};
 	return resources;
 }
 
@@ -101,6 +101,7 @@ bool HostRuntime::LoadModules(std::string* error) {
 	}
 	if (!fRegistry.Resolve(error)) return false;
 
+	fResources = resources;
 	for (const PlugInResources* r : resources) {
 		for (const StringDef& s : r->strings) fStrings[s.key] = s.text;
 		for (const ErrorStringDef& e : r->errorStrings) fErrorStrings[e.code] = e.key;

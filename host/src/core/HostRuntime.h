@@ -85,6 +85,8 @@ public:
 	const std::string* LookupString(const std::string& key) const;
 	const std::string* ErrorStringKey(ErrorCode code) const;
 	const std::vector<std::string>& LoadedModules() const { return fModuleNames; }
+	// The resource definitions of the host's areas, the loaded plug-ins and the calling program, in load order.
+	const std::vector<const PlugInResources*>& Resources() const { return fResources; }
 
 	// The document-views utility counts what it was asked to draw again.
 	void CountRedraw(const IDataBase* document);
@@ -121,6 +123,7 @@ private:
 	bool fRunning = false;
 	std::vector<void*> fModules;
 	std::vector<std::string> fModuleNames;
+	std::vector<const PlugInResources*> fResources;
 	std::map<std::string, std::string> fStrings;
 	std::map<ErrorCode, std::string> fErrorStrings;
 	ISession* fSession = nullptr;  // counted

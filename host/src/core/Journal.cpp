@@ -21,6 +21,7 @@ struct Level {
 
 std::vector<Level> gLevels;
 int gSuspended = 0;
+std::vector<const IDataBase*> gUnjournaled;
 
 }  // namespace
 
@@ -51,8 +52,18 @@ void Journal::Abort() {
 	for (auto it = level.entries.rbegin(); it != level.entries.rend(); ++it) it->undo();
 }
 
+bool Journal::Records(const IDataBase* owner) {
+	if (!InTransaction()) return false;
+	return !owner || std::find(gUnjournaled.begin(), gUnjournaled.end(), owner) == gUnjournaled.end();
+}
+
+void Journal::SetUnjournaled(const IDataBase* db, bool unjournaled) {
+	std::erase(gUnjournaled, db);
+	if (unjournaled) gUnjournaled.push_back(db);
+}
+
 void Journal::Record(std::function<void()> undo, const IDataBase* owner) {
-	if (!InTransaction()) return;
+	if (!Records(owner)) return;
 	gLevels.back().entries.push_back(Entry{std::move(undo), owner});
 }
 
@@ -65,6 +76,7 @@ void Journal::ReleaseOnCommit(Boss* boss) {
 }
 
 void Journal::ForgetDataBase(const IDataBase* db) {
+	std::erase(gUnjournaled, db);
 	for (Level& level : gLevels) {
 		std::erase_if(level.entries, [db](const Entry& e) { return e.owner == db; });
 		std::vector<Boss*> keep;

@@ -20,6 +20,10 @@ public:
 	static void Abort();
 
 	static void Record(std::function<void()> undo, const IDataBase* owner = nullptr);
+	// Whether a change to an object of the database is recorded now. The objects of an unjournaled database (the
+	// user interface's widgets) are never taken back by a failing command.
+	static bool Records(const IDataBase* owner);
+	static void SetUnjournaled(const IDataBase* db, bool unjournaled);
 	static void ReleaseOnCommit(Boss* boss);
 	static void ForgetDataBase(const IDataBase* db);
 	static void Reset();

@@ -90,7 +90,7 @@ void DataBase::DeleteUID(UID uid) {
 	if (it == fObjects.end()) return;
 	Boss* boss = it->second;
 	fObjects.erase(it);
-	if (!Journal::InTransaction()) {
+	if (!Journal::Records(this)) {
 		boss->Release();
 		return;
 	}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "PMRect.h"
+#include "RsrcSpec.h"
+#include "TypedID.h"
+
+// What a widget is; its boss class comes from the kind unless the definition names one.
+enum class WidgetKind : int32 {
+	kGroup,           // holds widgets; disabling or hiding it does the same to what it holds
+	kCluster,         // a group whose radio buttons exclude each other
+	kPalettePanel,    // the root of a palette panel's layout
+	kDialog,          // the root of a dialog's layout
+	kStaticText,
+	kEditBox,
+	kButton,          // a press reports kTrueStateMessage
+	kIconButton,
+	kTriStateButton,  // toggles between selected and unselected
+	kRadioButton,
+	kCheckBox,
+	kTreeView,
+	kTreeNode,        // the root of a tree row's layout
+	kIcon,
+};
+
+// One widget of a layout and, under it, the widgets it holds.
+struct WidgetDef {
+	WidgetID id{};
+	WidgetKind kind = WidgetKind::kGroup;
+	PMRect frame{};      // relative to the widget that holds it
+	std::string text{};  // a label, the initial text or a string key; string keys are translated when shown
+	ClassID boss = kInvalidClass;  // kInvalidClass: the host's class for the kind
+	std::vector<WidgetDef> children{};
+	bool visible = true;
+	bool enabled = true;
+	RsrcID iconID = 0;
+	bool multipleSelection = true;  // tree views: whether more than one row can be selected
+};
+
+// A 'VIEW' resource: the layout of a palette panel, a dialog or a tree row.
+struct ViewDef {
+	RsrcID id = 0;
+	WidgetDef root{};
+	RsrcType type = kViewRsrcType;
+};
+
+// A palette panel: found by its WidgetID, made from its layout on a boss of its class.
+struct PaletteDef {
+	WidgetID panel{};
+	ClassID boss = kInvalidClass;  // kInvalidClass: the layout's root names it, or the host's palette class
+	RsrcID layout = 0;
+	std::string title{};
+};

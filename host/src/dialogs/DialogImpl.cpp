@@ -1,0 +1,216 @@
+#include "dialogs/DialogImpl.h"
+
+#include "CPMUnknown.h"
+#include "IControlView.h"
+#include "IDialogController.h"
+#include "IDialogMgr.h"
+#include "IEditBoxAttributes.h"
+#include "IEventHandler.h"
+#include "IPanelControlData.h"
+#include "ISession.h"
+#include "IWindow.h"
+#include "PlugInRegistration.h"
+#include "core/HostEntry.h"
+#include "dialogs/UserAnswer.h"
+#include "events/KeyBoard.h"
+#include "treeviews/TreeViewImpl.h"
+#include "widgets/UIRuntime.h"
+#include "widgets/WidgetFactory.h"
+
+namespace host {
+namespace ui {
+
+namespace {
+
+IActiveContext* ActiveContext() {
+	ISession* session = GetExecutionContextSession();
+	return session ? session->GetActiveContext() : nullptr;
+}
+
+DialogRecord* RecordAt(int32 index) {
+	UIRuntime* ui = UIRuntime::Get();
+	if (!ui || index < 0 || index >= static_cast<int32>(ui->Dialogs().size())) return nullptr;
+	return &ui->Dialogs()[static_cast<std::size_t>(index)];
+}
+
+void FocusFirstField(IControlView* root) {
+	KeyBoardImpl* keyboard = HostKeyBoard();
+	if (!keyboard) return;
+	for (auto& widget : WidgetsBelow(root)) {
+		InterfacePtr<IEventHandler> handler(widget, IID_IEVENTHANDLER);
+		if (!handler || !handler->WantsTabKeyFocus() || !CanTakeFocus(widget)) continue;
+		if (keyboard->SetKeyFocus(widget))
+			if (InterfacePtr<IEditBoxAttributes> box(widget, IID_IEDITBOXATTRIBUTES); box) box->SelectAll();
+		return;
+	}
+}
+
+}  // namespace
+
+DialogImpl::~DialogImpl() = default;
+
+IControlView* DialogImpl::GetDialogPanel() const {
+	InterfacePtr<IControlView> view(this, IID_ICONTROLVIEW);
+	return view.get();  // the boss keeps it
+}
+
+void DialogImpl::SetSource(const RsrcSpec& spec, DialogType type) {
+	fPlugin = spec.GetPluginID();
+	fRsrcID = spec.GetRsrcID();
+	fType = type;
+}
+
+void DialogImpl::Open(IPMUnknown*) {
+	UIRuntime* ui = UIRuntime::Get();
+	InterfacePtr<IControlView> view(this, IID_ICONTROLVIEW);
+	if (fOpen || fEverOpened || !ui || !view) return;
+	EntryScope entry;
+	fEverOpened = true;
+	DialogRecord record;
+	record.plugin = fPlugin;
+	record.rsrcID = fRsrcID;
+	record.root = view->GetWidgetID();
+	if (InterfacePtr<IWindow> window(this, IID_IWINDOW); window) record.title = ShownText(window->GetTitle());
+	fRecord = static_cast<int32>(ui->Dialogs().size());
+	ui->Dialogs().push_back(std::move(record));
+
+	if (InterfacePtr<IDialogController> controller(this, IID_IDIALOGCONTROLLER); controller)
+		controller->InitializeDialogFields(ActiveContext());
+	if (KeyBoardImpl* keyboard = HostKeyBoard(); keyboard && fType == kMovableModal) keyboard->EnterModal();
+	fOpen = true;
+	fOutcome = kStillOpen;
+	IPMUnknown* boss = BossOf(this);
+	boss->AddRef();
+	ui->OpenDialogs().emplace_back(boss);
+	view->Show(kTrue);
+	ui->SetWindowShown(boss, true);
+	for (auto& widget : WidgetsBelow(view))
+		if (TreeViewMgrImpl* tree = TreeViewOf(widget)) tree->ChangeRoot(kFalse);
+	AttachObservers(view);
+	if (fOpen) FocusFirstField(view);
+}
+
+void DialogImpl::WaitForDialog(bool16) {
+	UIRuntime* ui = UIRuntime::Get();
+	if (!fOpen || !ui) return;
+	InterfacePtr<IControlView> view(this, IID_ICONTROLVIEW);
+	UserAnswer answer;
+	const bool answered = ui->TakeAnswer(&answer);
+	if (DialogRecord* record = RecordAt(fRecord)) {
+		record->shown = Snapshot(view);
+		record->answered = answered;
+	}
+	for (const UserAnswer::Action& action : answer.actions) {
+		if (!fOpen) break;
+		ApplyToDialog(view, action);
+	}
+	// The user left the dialog without ending it: it is cancelled.
+	if (fOpen) Close(kCancelled);
+	ui->CollectClosedWindows();
+}
+
+void DialogImpl::Close(Outcome outcome) {
+	UIRuntime* ui = UIRuntime::Get();
+	if (!fOpen || !ui) return;
+	EntryScope entry;
+	InterfacePtr<IControlView> view(this, IID_ICONTROLVIEW);
+	fOpen = false;
+	fOutcome = outcome == kStillOpen ? kClosed : outcome;
+	if (DialogRecord* record = RecordAt(fRecord)) {
+		record->closing = Snapshot(view);
+		record->outcome = fOutcome;
+	}
+	DetachObservers(view);
+	IPMUnknown* boss = BossOf(this);
+	if (KeyBoardImpl* keyboard = HostKeyBoard()) {
+		keyboard->DropFocusWithin(view);
+		if (fType == kMovableModal) keyboard->LeaveModal();
+	}
+	ui->SetWindowShown(boss, false);
+	view->Hide();
+	auto& open = ui->OpenDialogs();
+	for (auto it = open.begin(); it != open.end(); ++it)
+		if (it->get() == boss) {
+			open.erase(it);
+			break;
+		}
+	ui->AddClosedWindow(boss);
+}
+
+void DialogImpl::RecordRefusal(const WidgetID& field) {
+	if (DialogRecord* record = RecordAt(fRecord)) record->refusedFields.push_back(field);
+}
+
+void EndDialogWithOK(IPMUnknown* dialogBoss) {
+	InterfacePtr<IDialog> dialog(dialogBoss, IID_IDIALOG);
+	if (!dialog || !dialog->IsOpen()) return;
+	EntryScope entry;
+	if (InterfacePtr<IDialogController> controller(dialogBoss, IID_IDIALOGCONTROLLER); controller) {
+		const WidgetID refused = controller->ValidateDialogFields(ActiveContext());
+		if (refused.IsValid()) {
+			if (auto* impl = dynamic_cast<DialogImpl*>(dialog.get())) impl->RecordRefusal(refused);
+			InterfacePtr<IPanelControlData> panel(dialogBoss, IID_IPANELCONTROLDATA);
+			if (panel && panel->SetKeyboardFocus(refused))
+				if (InterfacePtr<IEditBoxAttributes> box(panel->FindWidget(refused, 9999), IID_IEDITBOXATTRIBUTES); box)
+					box->SelectAll();
+			return;
+		}
+		controller->ApplyDialogFields(ActiveContext(), kOKButtonWidgetID);
+	}
+	if (dialog->IsOpen()) dialog->Close(IDialog::kOK);
+}
+
+namespace {
+
+class WindowImpl final : public CPMUnknown<IWindow> {
+public:
+	using CPMUnknown::CPMUnknown;
+	void SetTitle(const PMString& title) override { fTitle = title; }
+	PMString GetTitle() const override { return fTitle; }
+
+private:
+	PMString fTitle;
+};
+
+class DialogMgrImpl final : public CPMUnknown<IDialogMgr> {
+public:
+	using CPMUnknown::CPMUnknown;
+
+	IDialog* CreateNewDialog(const RsrcSpec& spec, IDialog::DialogType type, bool16, bool16) override {
+		UIRuntime* ui = UIRuntime::Get();
+		const ViewDef* def = ui ? ui->FindView(spec.GetPluginID(), spec.GetType(), spec.GetRsrcID()) : nullptr;
+		if (!def) return nullptr;
+		ui->CollectClosedWindows();
+		WidgetDef root = def->root;
+		root.kind = WidgetKind::kDialog;
+		root.visible = false;
+		InterfacePtr<IControlView> view(BuildWidget(ui->DataBase(), root, root.boss.IsValid() ? root.boss : kDialogBoss));
+		InterfacePtr<IDialog> dialog(view, IID_IDIALOG);
+		if (!dialog) {
+			DeleteWidget(view);
+			return nullptr;
+		}
+		if (auto* impl = dynamic_cast<DialogImpl*>(dialog.get())) impl->SetSource(spec, type);
+		return dialog.forget();
+	}
+
+	int32 CountOpenDialogs() const override {
+		UIRuntime* ui = UIRuntime::Get();
+		return ui ? static_cast<int32>(ui->OpenDialogs().size()) : 0;
+	}
+
+	IDialog* GetFrontDialog() const override {
+		UIRuntime* ui = UIRuntime::Get();
+		if (!ui || ui->OpenDialogs().empty()) return nullptr;
+		InterfacePtr<IDialog> dialog(ui->OpenDialogs().back(), IID_IDIALOG);
+		return dialog.get();  // the open list keeps it
+	}
+};
+
+}  // namespace
+}  // namespace ui
+}  // namespace host
+
+REGISTER_PMINTERFACE(host::ui::DialogImpl, kDialogImpl);
+REGISTER_PMINTERFACE(host::ui::WindowImpl, kWindowImpl);
+REGISTER_PMINTERFACE(host::ui::DialogMgrImpl, kDialogMgrImpl);

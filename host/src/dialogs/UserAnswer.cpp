@@ -1,0 +1,159 @@
+#include "dialogs/UserAnswer.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "DialogIDs.h"
+#include "IDialog.h"
+#include "IEditBoxAttributes.h"
+#include "IPanelControlData.h"
+#include "ITextControlData.h"
+#include "ITriStateControlData.h"
+#include "InterfacePtr.h"
+#include "dialogs/DialogImpl.h"
+#include "events/EventDispatch.h"
+#include "events/KeyBoard.h"
+#include "widgets/WidgetFactory.h"
+
+namespace host {
+namespace ui {
+
+namespace {
+
+UserAnswer& Add(UserAnswer& answer, UserAnswer::Step step, const WidgetID& widget = kInvalidWidgetID,
+				const std::string& text = {}, int32 value = 0) {
+	answer.actions.push_back(UserAnswer::Action{step, widget, text, value});
+	return answer;
+}
+
+std::string Hex(uint32 value) {
+	char buffer[16];
+	std::snprintf(buffer, sizeof buffer, "0x%X", value);
+	return buffer;
+}
+
+IControlView* Find(IControlView* root, const WidgetID& id) {
+	InterfacePtr<IPanelControlData> panel(root, IID_IPANELCONTROLDATA);
+	return panel ? panel->FindWidget(id, 9999) : nullptr;
+}
+
+// A button of the dialog whose text reads as given.
+IControlView* ButtonNamed(IControlView* root, const std::string& name) {
+	for (auto& widget : WidgetsBelow(root)) {
+		if (widget->GetWidgetKind() != WidgetKind::kButton) continue;
+		InterfacePtr<ITextControlData> text(widget, IID_ITEXTCONTROLDATA);
+		if (text && ShownText(text->GetString()) == name) return widget;
+	}
+	return nullptr;
+}
+
+void Press(IControlView* root, const WidgetID& button, IDialog::Outcome fallback) {
+	if (IControlView* view = Find(root, button)) {
+		ClickWidget(view);
+		return;
+	}
+	InterfacePtr<IDialog> dialog(root, IID_IDIALOG);
+	if (!dialog) return;
+	if (fallback == IDialog::kOK)
+		EndDialogWithOK(root);
+	else
+		dialog->Close(fallback);
+}
+
+}  // namespace
+
+UserAnswer& UserAnswer::SetText(const WidgetID& widget, const std::string& text) {
+	return Add(*this, Step::kSetText, widget, text);
+}
+UserAnswer& UserAnswer::SetState(const WidgetID& widget, int32 state) {
+	return Add(*this, Step::kSetState, widget, {}, state);
+}
+UserAnswer& UserAnswer::Click(const WidgetID& widget) { return Add(*this, Step::kClick, widget); }
+UserAnswer& UserAnswer::PressOK() { return Add(*this, Step::kOK); }
+UserAnswer& UserAnswer::PressCancel() { return Add(*this, Step::kCancel); }
+UserAnswer& UserAnswer::PressYes() { return Add(*this, Step::kYes); }
+UserAnswer& UserAnswer::PressNo() { return Add(*this, Step::kNo); }
+UserAnswer& UserAnswer::PressButton(int32 index) { return Add(*this, Step::kButton, kInvalidWidgetID, {}, index); }
+UserAnswer& UserAnswer::CloseBox() { return Add(*this, Step::kClose); }
+
+std::string UserAnswer::Describe() const {
+	std::string out;
+	for (const Action& a : actions) {
+		if (!out.empty()) out += ", ";
+		switch (a.step) {
+			case Step::kSetText: out += "type \"" + a.text + "\" into " + Hex(a.widget.Get()); break;
+			case Step::kSetState: out += "set " + Hex(a.widget.Get()) + " to " + std::to_string(a.value); break;
+			case Step::kClick: out += "click " + Hex(a.widget.Get()); break;
+			case Step::kOK: out += "OK"; break;
+			case Step::kCancel: out += "Cancel"; break;
+			case Step::kYes: out += "Yes"; break;
+			case Step::kNo: out += "No"; break;
+			case Step::kButton: out += "button " + std::to_string(a.value); break;
+			case Step::kClose: out += "close"; break;
+		}
+	}
+	return out.empty() ? "nothing" : out;
+}
+
+void ApplyToDialog(IControlView* root, const UserAnswer::Action& action) {
+	switch (action.step) {
+		case UserAnswer::Step::kSetText: {
+			IControlView* field = Find(root, action.widget);
+			if (!field || !ClickWidget(field)) return;
+			if (InterfacePtr<IEditBoxAttributes> box(field, IID_IEDITBOXATTRIBUTES); box) box->SelectAll();
+			const PMString text(action.text.c_str());
+			if (text.IsEmpty()) PressKey(IEvent::kBackspaceKey);
+			for (textchar c : text.GetText()) PressKey(c);
+			return;
+		}
+		case UserAnswer::Step::kSetState: {
+			IControlView* widget = Find(root, action.widget);
+			InterfacePtr<ITriStateControlData> state(widget, IID_ITRISTATECONTROLDATA);
+			for (int i = 0; state && i < 3 && state->GetState() != action.value; ++i) ClickWidget(widget);
+			return;
+		}
+		case UserAnswer::Step::kClick:
+			ClickWidget(Find(root, action.widget));
+			return;
+		case UserAnswer::Step::kOK:
+			Press(root, kOKButtonWidgetID, IDialog::kOK);
+			return;
+		case UserAnswer::Step::kCancel:
+			Press(root, kCancelButton_WidgetID, IDialog::kCancelled);
+			return;
+		case UserAnswer::Step::kYes:
+		case UserAnswer::Step::kNo:
+			ClickWidget(ButtonNamed(root, action.step == UserAnswer::Step::kYes ? "Yes" : "No"));
+			return;
+		case UserAnswer::Step::kButton:
+			return;
+		case UserAnswer::Step::kClose:
+			if (InterfacePtr<IDialog> dialog(root, IID_IDIALOG); dialog) dialog->Close(IDialog::kClosed);
+			return;
+	}
+}
+
+int16 AlertButtonFor(const UserAnswer& answer, const std::vector<std::string>& buttons, int16 defaultButton) {
+	const auto count = static_cast<int16>(buttons.size());
+	auto named = [&](const std::string& name, int16 otherwise) -> int16 {
+		for (int16 i = 0; i < count; ++i)
+			if (buttons[static_cast<std::size_t>(i)] == name) return static_cast<int16>(i + 1);
+		return otherwise;
+	};
+	for (const UserAnswer::Action& a : answer.actions) {
+		switch (a.step) {
+			case UserAnswer::Step::kOK: return 1;
+			case UserAnswer::Step::kCancel: return named("Cancel", count);
+			case UserAnswer::Step::kYes: return named("Yes", 1);
+			case UserAnswer::Step::kNo: return named("No", std::min<int16>(2, count));
+			case UserAnswer::Step::kButton:
+				return static_cast<int16>(std::clamp<int32>(a.value, 1, std::max<int16>(1, count)));
+			case UserAnswer::Step::kClose: return defaultButton;
+			default: break;
+		}
+	}
+	return defaultButton;
+}
+
+}  // namespace ui
+}  // namespace host

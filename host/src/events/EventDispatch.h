@@ -1,0 +1,32 @@
+#pragma once
+
+#include "IControlView.h"
+#include "IEvent.h"
+#include "PMString.h"
+#include "events/HostEvent.h"
+
+namespace host {
+namespace ui {
+
+// What the user does with the mouse and the keys, as the host delivers it. Each call is one host entry.
+
+// The deepest shown widget at the point (window coordinates) in the window, counted; nil when none.
+IControlView* WidgetAt(IControlView* root, const PMPoint& where);
+
+// A click at a point of a window: the widget there takes the key focus when it wants it (a click is lost when the
+// widget with the focus keeps it), then gets the button down and up, which go on to its holders while unhandled.
+// A disabled widget swallows the click; while a dialog is open, only its own widgets take clicks.
+bool ClickAt(IControlView* root, const PMPoint& where, const Modifiers& modifiers = {}, bool rightButton = false,
+			 int32 clickCount = 1);
+// The same, aimed at the widget itself (at its centre), whatever its frame overlaps.
+bool ClickWidget(IControlView* widget, const Modifiers& modifiers = {}, bool rightButton = false,
+				 int32 clickCount = 1);
+// A key for the widget with the key focus. When its handler does not handle it, the window does: in a dialog
+// Return and Enter press OK and Escape presses Cancel; Tab moves the focus to the next widget that wants it.
+bool PressKey(textchar c, IEvent::VirtualKey key = IEvent::kNoVirtualKey, const Modifiers& modifiers = {});
+// The tip of the widget under the point, or of the nearest widget holding it that has one.
+PMString TipAt(IControlView* root, const PMPoint& where, bool* hasTip = nullptr);
+PMString TipOf(IControlView* widget, bool* hasTip = nullptr);
+
+}  // namespace ui
+}  // namespace host

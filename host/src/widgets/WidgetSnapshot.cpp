@@ -1,0 +1,152 @@
+#include "CreateObject.h"
+#include "widgets/WidgetSnapshot.h"
+
+#include <cstdio>
+
+#include "IEditBoxAttributes.h"
+#include "IPanelControlData.h"
+#include "ITextControlData.h"
+#include "ITreeNodeIDData.h"
+#include "ITriStateControlData.h"
+#include "IWindow.h"
+#include "InterfacePtr.h"
+#include "events/KeyBoard.h"
+#include "treeviews/TreeViewImpl.h"
+#include "widgets/WidgetFactory.h"
+
+namespace host {
+namespace ui {
+
+namespace {
+
+WidgetState StateOf(IControlView* view) {
+	WidgetState state;
+	state.id = view->GetWidgetID();
+	state.kind = view->GetWidgetKind();
+	state.enabled = view->IsEnabled();
+	state.visible = view->IsVisible();
+	KeyBoardImpl* keyboard = HostKeyBoard();
+	state.focused = keyboard && keyboard->Focus() && IsSameObject(keyboard->Focus(), view);
+	if (InterfacePtr<ITextControlData> text(view, IID_ITEXTCONTROLDATA); text) state.text = ShownText(text->GetString());
+	if (InterfacePtr<ITriStateControlData> tri(view, IID_ITRISTATECONTROLDATA); tri) state.state = tri->GetState();
+	if (InterfacePtr<IEditBoxAttributes> box(view, IID_IEDITBOXATTRIBUTES); box) {
+		state.selectionStart = box->GetSelectionStart();
+		state.selectionEnd = box->GetSelectionEnd();
+	}
+	return state;
+}
+
+void Walk(IControlView* holder, std::vector<WidgetState>& out) {
+	InterfacePtr<IPanelControlData> panel(holder, IID_IPANELCONTROLDATA);
+	if (!panel) return;
+	for (int32 i = 0; i < panel->Length(); ++i) {
+		IControlView* view = panel->GetWidget(i);
+		if (!view) continue;
+		WidgetState state = StateOf(view);
+		if (TreeViewMgrImpl* tree = TreeViewOf(view)) {
+			state.rowCount = tree->GetRowCount();
+			state.firstVisibleRow = tree->GetFirstVisibleRow();
+			for (int32 slot = 0; slot < tree->CountRowWidgets(); ++slot) {
+				IControlView* rowView = tree->GetRowWidget(slot);
+				if (!rowView) continue;
+				RowState row;
+				row.row = state.firstVisibleRow + slot;
+				InterfacePtr<ITreeNodeIDData> data(rowView, IID_ITREENODEIDDATA);
+				const NodeID node = data ? data->Get() : NodeID();
+				row.node = node.Describe().GetUTF8String();
+				row.selected = tree->IsSelected(node);
+				row.expanded = tree->IsNodeExpanded(node);
+				Walk(rowView, row.widgets);
+				state.rows.push_back(std::move(row));
+			}
+			out.push_back(std::move(state));
+			continue;
+		}
+		out.push_back(std::move(state));
+		Walk(view, out);
+	}
+}
+
+const char* KindName(WidgetKind kind) {
+	switch (kind) {
+		case WidgetKind::kGroup: return "group";
+		case WidgetKind::kCluster: return "cluster";
+		case WidgetKind::kPalettePanel: return "panel";
+		case WidgetKind::kDialog: return "dialog";
+		case WidgetKind::kStaticText: return "text";
+		case WidgetKind::kEditBox: return "edit box";
+		case WidgetKind::kButton: return "button";
+		case WidgetKind::kIconButton: return "icon button";
+		case WidgetKind::kTriStateButton: return "tri-state button";
+		case WidgetKind::kRadioButton: return "radio button";
+		case WidgetKind::kCheckBox: return "check box";
+		case WidgetKind::kTreeView: return "tree view";
+		case WidgetKind::kTreeNode: return "row";
+		case WidgetKind::kIcon: return "icon";
+	}
+	return "widget";
+}
+
+std::string Hex(uint32 value) {
+	char buffer[16];
+	std::snprintf(buffer, sizeof buffer, "0x%X", value);
+	return buffer;
+}
+
+}  // namespace
+
+const WidgetState* ViewSnapshot::Find(const WidgetID& id) const {
+	for (const WidgetState& w : widgets)
+		if (w.id == id) return &w;
+	return nullptr;
+}
+
+ViewSnapshot Snapshot(IControlView* root) {
+	ViewSnapshot snapshot;
+	if (!root) return snapshot;
+	snapshot.root = root->GetWidgetID();
+	if (InterfacePtr<IWindow> window(root, IID_IWINDOW); window) snapshot.title = ShownText(window->GetTitle());
+	Walk(root, snapshot.widgets);
+	return snapshot;
+}
+
+std::string Describe(const WidgetState& w) {
+	std::string line = Hex(w.id.Get()) + " " + KindName(w.kind);
+	if (!w.text.empty() || w.kind == WidgetKind::kEditBox || w.kind == WidgetKind::kStaticText)
+		line += " \"" + w.text + "\"";
+	if (w.state == 2) line += " selected";
+	if (w.state == 1) line += " mixed";
+	if (!w.enabled) line += " disabled";
+	if (!w.visible) line += " hidden";
+	if (w.focused) line += " focused";
+	if (w.kind == WidgetKind::kTreeView)
+		line += ": " + std::to_string(w.rowCount) + " rows, from row " + std::to_string(w.firstVisibleRow);
+	return line;
+}
+
+std::string Describe(const ViewSnapshot& snapshot) {
+	std::string out = (snapshot.title.empty() ? Hex(snapshot.root.Get()) : snapshot.title) + "\n";
+	for (const WidgetState& w : snapshot.widgets) {
+		out += "  " + Describe(w) + "\n";
+		for (const RowState& row : w.rows) {
+			out += "    row " + std::to_string(row.row) + " (" + row.node + ")" + (row.selected ? " selected" : "");
+			std::string sep = ": ";
+			for (const WidgetState& cell : row.widgets) {
+				if (!cell.visible || cell.text.empty()) continue;
+				out += sep + cell.text;
+				sep = " | ";
+			}
+			out += "\n";
+		}
+	}
+	return out;
+}
+
+std::string ShownText(const PMString& text) {
+	PMString shown(text);
+	shown.Translate();
+	return shown.GetUTF8String();
+}
+
+}  // namespace ui
+}  // namespace host

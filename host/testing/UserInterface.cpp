@@ -1,0 +1,324 @@
+#include "UserInterface.h"
+
+#include "IEditBoxAttributes.h"
+#include "IKeyFocus.h"
+#include "InterfacePtr.h"
+#include "core/HostEntry.h"
+#include "events/EventDispatch.h"
+#include "events/KeyBoard.h"
+#include "panels/Palettes.h"
+#include "treeviews/TreeViewImpl.h"
+#include "widgets/UIRuntime.h"
+#include "widgets/WidgetFactory.h"
+
+namespace testkit {
+
+using host::ui::TreeViewMgrImpl;
+using host::ui::UIRuntime;
+
+namespace {
+
+// One user action: a host entry, after which the widgets of windows that closed during it go.
+class Action {
+public:
+	Action() = default;
+	Action(const Action&) = delete;
+	Action& operator=(const Action&) = delete;
+	~Action() {
+		fEntry.reset();
+		if (UIRuntime* ui = UIRuntime::Get()) ui->CollectClosedWindows();
+	}
+
+private:
+	std::optional<host::EntryScope> fEntry{std::in_place};
+};
+
+TreeViewMgrImpl* Tree(const UserInterface& ui, const WidgetID& root, const WidgetID& tree) {
+	return host::ui::TreeViewOf(ui.Widget(root, tree));
+}
+
+// The row's widget, the tree scrolled first so that the row is in view; nil for a row the tree does not have.
+IControlView* RowInView(TreeViewMgrImpl* tree, int32 row) {
+	if (!tree || row < 0 || row >= tree->GetRowCount()) return nullptr;
+	const int32 first = tree->GetFirstVisibleRow();
+	if (row < first || row >= first + tree->CountRowWidgets()) tree->ScrollToNode(tree->GetNodeAtRow(row), ITreeViewMgr::kScrollIntoView);
+	return tree->GetRowWidget(row - tree->GetFirstVisibleRow());
+}
+
+textchar CharOf(UserInterface::Key key, IEvent::VirtualKey* virtualKey) {
+	*virtualKey = IEvent::kNoVirtualKey;
+	switch (key) {
+		case UserInterface::Key::kReturn: return IEvent::kReturnKey;
+		case UserInterface::Key::kEnter: return IEvent::kEnterKey;
+		case UserInterface::Key::kEscape: return IEvent::kEscapeKey;
+		case UserInterface::Key::kTab: return IEvent::kTabKey;
+		case UserInterface::Key::kBackspace: return IEvent::kBackspaceKey;
+		case UserInterface::Key::kDelete: return IEvent::kDeleteKey;
+		case UserInterface::Key::kLeft: *virtualKey = IEvent::kLeftArrowKey; return 0;
+		case UserInterface::Key::kRight: *virtualKey = IEvent::kRightArrowKey; return 0;
+		case UserInterface::Key::kHome: *virtualKey = IEvent::kHomeKey; return 0;
+		case UserInterface::Key::kEnd: *virtualKey = IEvent::kEndKey; return 0;
+	}
+	return 0;
+}
+
+}  // namespace
+
+bool UserInterface::ShowPanel(const WidgetID& panel) {
+	Action action;
+	return host::ui::ShowPalette(panel);
+}
+
+bool UserInterface::HidePanel(const WidgetID& panel) {
+	Action action;
+	return host::ui::HidePalette(panel);
+}
+
+bool UserInterface::IsPanelShown(const WidgetID& panel) const { return host::ui::IsPaletteShown(panel); }
+
+bool UserInterface::ClosePanel(const WidgetID& panel) {
+	Action action;
+	return host::ui::DestroyPalette(panel);
+}
+
+bool UserInterface::ResizePanel(const WidgetID& panel, PMReal width, PMReal height) {
+	Action action;
+	return host::ui::ResizePalette(panel, PMPoint(width, height));
+}
+
+IPanelControlData* UserInterface::Panel(const WidgetID& panel) const {
+	IControlView* view = host::ui::FindPalette(panel);
+	InterfacePtr<IPanelControlData> data(view, IID_IPANELCONTROLDATA);
+	return data.get();  // the panel's boss keeps it
+}
+
+IControlView* UserInterface::Window(const WidgetID& root) const {
+	UIRuntime* ui = UIRuntime::Get();
+	if (!ui) return nullptr;
+	auto& dialogs = ui->OpenDialogs();
+	for (auto it = dialogs.rbegin(); it != dialogs.rend(); ++it) {
+		InterfacePtr<IControlView> view(*it, IID_ICONTROLVIEW);
+		if (view && (root == kFrontDialog || view->GetWidgetID() == root)) return view.get();
+	}
+	return root == kFrontDialog ? nullptr : host::ui::FindPalette(root);
+}
+
+IControlView* UserInterface::Widget(const WidgetID& root, const WidgetID& widget) const {
+	InterfacePtr<IPanelControlData> panel(Window(root), IID_IPANELCONTROLDATA);
+	return panel ? panel->FindWidget(widget, 9999) : nullptr;
+}
+
+bool UserInterface::Focus(const WidgetID& root, const WidgetID& widget) {
+	IControlView* view = Widget(root, widget);
+	if (!view) return false;
+	{
+		Action action;
+		host::ui::ClickWidget(view);
+	}
+	InterfacePtr<IKeyFocus> focus(view, IID_IKEYFOCUS);
+	return focus && focus->HasKeyFocus();
+}
+
+bool UserInterface::FocusDocument() {
+	Action action;
+	host::ui::KeyBoardImpl* keyboard = host::ui::HostKeyBoard();
+	return keyboard && keyboard->SetKeyFocus(nullptr);
+}
+
+WidgetID UserInterface::FocusedWidget() const {
+	host::ui::KeyBoardImpl* keyboard = host::ui::HostKeyBoard();
+	InterfacePtr<IControlView> view(keyboard ? keyboard->Focus() : nullptr, IID_ICONTROLVIEW);
+	return view ? view->GetWidgetID() : kInvalidWidgetID;
+}
+
+bool UserInterface::Type(const std::string& text) {
+	Action action;
+	bool handled = true;
+	const PMString keys(text.c_str());
+	for (textchar c : keys.GetText()) handled = host::ui::PressKey(c) && handled;
+	return handled;
+}
+
+bool UserInterface::PressKey(Key key, const Modifiers& modifiers) {
+	Action action;
+	IEvent::VirtualKey virtualKey;
+	const textchar c = CharOf(key, &virtualKey);
+	return host::ui::PressKey(c, virtualKey, modifiers);
+}
+
+bool UserInterface::PressChar(textchar c, const Modifiers& modifiers) {
+	Action action;
+	return host::ui::PressKey(c, IEvent::kNoVirtualKey, modifiers);
+}
+
+bool UserInterface::Click(const WidgetID& root, const WidgetID& widget, const Modifiers& modifiers) {
+	Action action;
+	return host::ui::ClickWidget(Widget(root, widget), modifiers);
+}
+
+bool UserInterface::RightClick(const WidgetID& root, const WidgetID& widget, const Modifiers& modifiers) {
+	Action action;
+	return host::ui::ClickWidget(Widget(root, widget), modifiers, true);
+}
+
+bool UserInterface::DoubleClick(const WidgetID& root, const WidgetID& widget, const Modifiers& modifiers) {
+	Action action;
+	return host::ui::ClickWidget(Widget(root, widget), modifiers, false, 2);
+}
+
+bool UserInterface::ClickAt(const WidgetID& root, const PMPoint& where, const Modifiers& modifiers) {
+	Action action;
+	return host::ui::ClickAt(Window(root), where, modifiers);
+}
+
+bool UserInterface::SetText(const WidgetID& root, const WidgetID& field, const std::string& text) {
+	if (!Focus(root, field)) return false;
+	{
+		Action action;
+		InterfacePtr<IEditBoxAttributes> box(Widget(root, field), IID_IEDITBOXATTRIBUTES);
+		if (box) box->SelectAll();
+	}
+	if (text.empty()) return PressKey(Key::kBackspace);
+	return Type(text);
+}
+
+bool UserInterface::SelectText(const WidgetID& root, const WidgetID& field, int32 start, int32 end) {
+	if (!Focus(root, field)) return false;
+	Action action;
+	InterfacePtr<IEditBoxAttributes> box(Widget(root, field), IID_IEDITBOXATTRIBUTES);
+	if (box) box->SetSelection(start, end);
+	return box != nullptr;
+}
+
+int32 UserInterface::RowCount(const WidgetID& root, const WidgetID& tree) const {
+	TreeViewMgrImpl* view = Tree(*this, root, tree);
+	return view ? view->GetRowCount() : 0;
+}
+
+bool UserInterface::ClickRow(const WidgetID& root, const WidgetID& tree, int32 row, const Modifiers& modifiers) {
+	Action action;
+	return host::ui::ClickWidget(RowInView(Tree(*this, root, tree), row), modifiers);
+}
+
+bool UserInterface::RightClickRow(const WidgetID& root, const WidgetID& tree, int32 row, const WidgetID& widget) {
+	Action action;
+	IControlView* rowView = RowInView(Tree(*this, root, tree), row);
+	InterfacePtr<IPanelControlData> cells(rowView, IID_IPANELCONTROLDATA);
+	IControlView* target = widget.IsValid() && cells ? cells->FindWidget(widget, 9999) : rowView;
+	return host::ui::ClickWidget(target, {}, true);
+}
+
+bool UserInterface::DoubleClickRow(const WidgetID& root, const WidgetID& tree, int32 row) {
+	Action action;
+	return host::ui::ClickWidget(RowInView(Tree(*this, root, tree), row), {}, false, 2);
+}
+
+bool UserInterface::SelectRows(const WidgetID& root, const WidgetID& tree, const std::vector<int32>& rows) {
+	if (rows.empty()) {
+		Action action;
+		return host::ui::ClickWidget(Widget(root, tree));
+	}
+	bool clicked = ClickRow(root, tree, rows.front());
+	Modifiers cmd;
+	cmd.cmd = true;
+	for (std::size_t i = 1; i < rows.size(); ++i) clicked = ClickRow(root, tree, rows[i], cmd) && clicked;
+	return clicked;
+}
+
+bool UserInterface::ScrollTree(const WidgetID& root, const WidgetID& tree, int32 firstRow) {
+	Action action;
+	TreeViewMgrImpl* view = Tree(*this, root, tree);
+	if (view) view->ScrollToRow(firstRow);
+	return view != nullptr;
+}
+
+bool UserInterface::ToggleRow(const WidgetID& root, const WidgetID& tree, int32 row) {
+	Action action;
+	InterfacePtr<IPanelControlData> cells(RowInView(Tree(*this, root, tree), row), IID_IPANELCONTROLDATA);
+	IControlView* expander = cells ? cells->FindWidget(kTreeNodeExpanderWidgetID, 1) : nullptr;
+	return host::ui::ClickWidget(expander);
+}
+
+std::vector<RowState> UserInterface::RowsInView(const WidgetID& root, const WidgetID& tree) const {
+	const ViewSnapshot snapshot = Read(root);
+	const WidgetState* state = snapshot.Find(tree);
+	return state ? state->rows : std::vector<RowState>();
+}
+
+PMString UserInterface::HoverTip(const WidgetID& root, const WidgetID& widget) {
+	Action action;
+	return host::ui::TipOf(Widget(root, widget));
+}
+
+PMString UserInterface::HoverRowTip(const WidgetID& root, const WidgetID& tree, int32 row, const WidgetID& widget) {
+	Action action;
+	InterfacePtr<IPanelControlData> cells(RowInView(Tree(*this, root, tree), row), IID_IPANELCONTROLDATA);
+	return host::ui::TipOf(cells ? cells->FindWidget(widget, 9999) : nullptr);
+}
+
+void UserInterface::AnswerNext(const UserAnswer& answer) {
+	if (UIRuntime* ui = UIRuntime::Get()) ui->QueueAnswer(answer);
+}
+
+std::size_t UserInterface::PendingAnswers() const {
+	UIRuntime* ui = UIRuntime::Get();
+	return ui ? ui->PendingAnswers() : 0;
+}
+
+bool UserInterface::AnswerOpenDialog(const UserAnswer& answer) {
+	IControlView* dialog = Window(kFrontDialog);
+	if (!dialog) return false;
+	Action action;
+	InterfacePtr<IControlView> hold(dialog, IID_ICONTROLVIEW);
+	InterfacePtr<IDialog> open(dialog, IID_IDIALOG);
+	for (const UserAnswer::Action& step : answer.actions) {
+		if (!open || !open->IsOpen()) break;
+		host::ui::ApplyToDialog(hold, step);
+	}
+	return true;
+}
+
+bool UserInterface::IsDialogOpen() const { return Window(kFrontDialog) != nullptr; }
+
+const std::vector<AlertRecord>& UserInterface::Alerts() const {
+	static const std::vector<AlertRecord> none;
+	UIRuntime* ui = UIRuntime::Get();
+	return ui ? ui->Alerts() : none;
+}
+
+const std::vector<DialogRecord>& UserInterface::Dialogs() const {
+	static const std::vector<DialogRecord> none;
+	UIRuntime* ui = UIRuntime::Get();
+	return ui ? ui->Dialogs() : none;
+}
+
+void UserInterface::ClearRecords() {
+	if (UIRuntime* ui = UIRuntime::Get()) {
+		ui->Alerts().clear();
+		ui->Dialogs().clear();
+	}
+}
+
+ViewSnapshot UserInterface::Read(const WidgetID& root) const { return host::ui::Snapshot(Window(root)); }
+
+std::optional<WidgetState> UserInterface::ReadWidget(const WidgetID& root, const WidgetID& widget) const {
+	const ViewSnapshot snapshot = Read(root);
+	if (const WidgetState* state = snapshot.Find(widget)) return *state;
+	return std::nullopt;
+}
+
+std::string UserInterface::Describe(const WidgetID& root) const { return host::ui::Describe(Read(root)); }
+
+std::map<WidgetID, host::ui::PanelBytes> UserInterface::SavedPanelData() const {
+	if (UIRuntime* ui = UIRuntime::Get())
+		for (auto& [id, palette] : ui->Palettes()) host::ui::WritePanelData(palette.boss, id);
+	InterfacePtr<host::ui::IPanelDataStore> store(host::ui::QuerySessionPanelDataStore());
+	return store ? store->GetAll() : std::map<WidgetID, host::ui::PanelBytes>();
+}
+
+void UserInterface::RestorePanelData(const std::map<WidgetID, host::ui::PanelBytes>& data) {
+	InterfacePtr<host::ui::IPanelDataStore> store(host::ui::QuerySessionPanelDataStore());
+	if (store) store->SetAll(data);
+}
+
+}  // namespace testkit

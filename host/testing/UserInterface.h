@@ -1,0 +1,113 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "IControlView.h"
+#include "IPanelControlData.h"
+#include "PMString.h"
+#include "TestHost.h"
+#include "dialogs/UserAnswer.h"
+#include "events/HostEvent.h"
+#include "panels/PanelData.h"
+#include "widgets/WidgetSnapshot.h"
+
+namespace testkit {
+
+using host::ui::AlertRecord;
+using host::ui::DialogRecord;
+using host::ui::Modifiers;
+using host::ui::RowState;
+using host::ui::UserAnswer;
+using host::ui::ViewSnapshot;
+using host::ui::WidgetState;
+
+// The user in front of the host's palette panels and dialogs. Every action is one host entry: when it returns, the
+// scheduled commands and lazy notifications it caused have arrived.
+//
+// A window is named by a palette panel's WidgetID or by an open dialog's root WidgetID (the front one first);
+// kFrontDialog names the dialog in front. Widgets are found in their window by WidgetID at any depth.
+class UserInterface {
+public:
+	static constexpr WidgetID kFrontDialog{0xFFFFFFFF};
+
+	enum class Key { kReturn, kEnter, kEscape, kTab, kBackspace, kDelete, kLeft, kRight, kHome, kEnd };
+
+	explicit UserInterface(TestHost& host) : fHost(host) {}
+
+	// Palette panels. A panel is made the first time it is shown; closing it makes it go, with its saved data kept
+	// in the session workspace for when it is made again.
+	bool ShowPanel(const WidgetID& panel);
+	bool HidePanel(const WidgetID& panel);
+	bool IsPanelShown(const WidgetID& panel) const;
+	bool ClosePanel(const WidgetID& panel);
+	// The user drags the panel to the size; the panel's view decides what it gets.
+	bool ResizePanel(const WidgetID& panel, PMReal width, PMReal height);
+	// The panel's widgets (not counted), nil when the panel was not made.
+	IPanelControlData* Panel(const WidgetID& panel) const;
+
+	// Widgets.
+	IControlView* Window(const WidgetID& root) const;  // not counted
+	IControlView* Widget(const WidgetID& root, const WidgetID& widget) const;  // not counted
+	// Clicks into the widget; false when it did not get the key focus.
+	bool Focus(const WidgetID& root, const WidgetID& widget);
+	// Clicks into the document: the key focus leaves the widgets, if the one that has it lets it go.
+	bool FocusDocument();
+	WidgetID FocusedWidget() const;
+	// Types into the widget with the key focus, key by key.
+	bool Type(const std::string& text);
+	bool PressKey(Key key, const Modifiers& modifiers = {});
+	bool PressChar(textchar c, const Modifiers& modifiers = {});
+	bool Click(const WidgetID& root, const WidgetID& widget, const Modifiers& modifiers = {});
+	bool RightClick(const WidgetID& root, const WidgetID& widget, const Modifiers& modifiers = {});
+	bool DoubleClick(const WidgetID& root, const WidgetID& widget, const Modifiers& modifiers = {});
+	bool ClickAt(const WidgetID& root, const PMPoint& where, const Modifiers& modifiers = {});
+	// Clicks into the field, selects its text and types the new one.
+	bool SetText(const WidgetID& root, const WidgetID& field, const std::string& text);
+	// Clicks into the field and selects the characters from start to end.
+	bool SelectText(const WidgetID& root, const WidgetID& field, int32 start, int32 end);
+
+	// Tree views: rows count from 0 over every row shown (children under an expanded row follow it); a row out of
+	// view is scrolled to first, as the user would.
+	int32 RowCount(const WidgetID& root, const WidgetID& tree) const;
+	bool ClickRow(const WidgetID& root, const WidgetID& tree, int32 row, const Modifiers& modifiers = {});
+	bool RightClickRow(const WidgetID& root, const WidgetID& tree, int32 row, const WidgetID& widget = kInvalidWidgetID);
+	bool DoubleClickRow(const WidgetID& root, const WidgetID& tree, int32 row);
+	// A click on the first row, Cmd-clicks on the others; no rows: a click beside the rows.
+	bool SelectRows(const WidgetID& root, const WidgetID& tree, const std::vector<int32>& rows);
+	bool ScrollTree(const WidgetID& root, const WidgetID& tree, int32 firstRow);
+	// Clicks the row's expander.
+	bool ToggleRow(const WidgetID& root, const WidgetID& tree, int32 row);
+	std::vector<RowState> RowsInView(const WidgetID& root, const WidgetID& tree) const;
+
+	// Tips: the mouse rests on the widget, or on a widget of a row.
+	PMString HoverTip(const WidgetID& root, const WidgetID& widget);
+	PMString HoverRowTip(const WidgetID& root, const WidgetID& tree, int32 row, const WidgetID& widget);
+
+	// Dialogs and alerts. Answers wait in a queue for the next dialog or alert that comes up modally; a dialog that
+	// was opened without waiting stays open for AnswerOpenDialog.
+	void AnswerNext(const UserAnswer& answer);
+	std::size_t PendingAnswers() const;
+	bool AnswerOpenDialog(const UserAnswer& answer);
+	bool IsDialogOpen() const;
+	const std::vector<AlertRecord>& Alerts() const;
+	const std::vector<DialogRecord>& Dialogs() const;
+	void ClearRecords();
+
+	// What the user sees.
+	ViewSnapshot Read(const WidgetID& root) const;
+	std::optional<WidgetState> ReadWidget(const WidgetID& root, const WidgetID& widget) const;
+	std::string Describe(const WidgetID& root) const;
+
+	// The panels' saved data in the session workspace; giving it to a new host before its panels are made carries
+	// it over, as a session saved and started again would.
+	std::map<WidgetID, host::ui::PanelBytes> SavedPanelData() const;
+	void RestorePanelData(const std::map<WidgetID, host::ui::PanelBytes>& data);
+
+private:
+	TestHost& fHost;
+};
+
+}  // namespace testkit

@@ -1,0 +1,49 @@
+#include <string>
+#include <vector>
+
+#include "CAlert.h"
+#include "UIFixture.h"
+
+using testkit::UserAnswer;
+
+using AlertTest = UIFixture;
+
+TEST_F(AlertTest, AWarningShowsItsKeyTranslatedAndIsRecorded) {
+	CAlert::WarningAlert(PMString("qy14f7kFakeWarningKey"));
+	PMString shownAsItIs("qy14f7kFakeWarningKey");
+	shownAsItIs.SetTranslatable(kFalse);
+	CAlert::WarningAlert(shownAsItIs);
+	ASSERT_EQ(user->Alerts().size(), 2u);
+	const AlertRecord& first = user->Alerts()[0];
+	EXPECT_EQ(first.kind, AlertRecord::Kind::kWarning);
+	EXPECT_EQ(first.message, "qy14f7kFakeWarningKey");
+	EXPECT_EQ(first.shown, "Something is wrong");
+	EXPECT_EQ(first.buttons, std::vector<std::string>{"OK"});
+	EXPECT_FALSE(first.answered) << "no answer waited: the default button";
+	EXPECT_EQ(user->Alerts()[1].shown, "qy14f7kFakeWarningKey");
+}
+
+TEST_F(AlertTest, AYesNoAlertTakesTheAnswerGiven) {
+	struct Case {
+		const char* what;
+		std::vector<UserAnswer> answers;
+		int16 chosen;
+	};
+	const std::vector<Case> cases{
+		{"Yes", {UserAnswer::Yes()}, 1},
+		{"No", {UserAnswer::No()}, 2},
+		{"Cancel: the last button", {UserAnswer::Cancel()}, 2},
+		{"no answer: the default", {}, 1},
+		{"a button by number", {UserAnswer().PressButton(2)}, 2},
+	};
+	for (const Case& c : cases) {
+		for (const UserAnswer& a : c.answers) user->AnswerNext(a);
+		EXPECT_EQ(CAlert::ModalAlert(PMString("Delete?"), PMString("Yes"), PMString("No"), PMString(""), 1,
+									 CAlert::eQuestionIcon),
+				  c.chosen)
+			<< c.what;
+		EXPECT_EQ(user->Alerts().back().chosen, c.chosen) << c.what;
+		EXPECT_EQ(user->Alerts().back().buttons, (std::vector<std::string>{"Yes", "No"})) << c.what;
+	}
+	EXPECT_EQ(user->PendingAnswers(), 0u);
+}

@@ -1,0 +1,163 @@
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "IntNodeID.h"
+#include "ITreeViewController.h"
+#include "ITreeViewMgr.h"
+#include "InterfacePtr.h"
+#include "UIFixture.h"
+
+using namespace uifakes;
+
+namespace {
+
+std::vector<int32> Items(const NodeIDList& nodes) {
+	std::vector<int32> items;
+	for (const NodeID& node : nodes) {
+		TreeNodePtr<IntNodeID> n(node);
+		items.push_back(n ? n->Get() : -1);
+	}
+	return items;
+}
+
+class TreeViewTest : public UIFixture {
+protected:
+	void Show(int32 items) {
+		State().items.resize(static_cast<std::size_t>(items));
+		std::iota(State().items.begin(), State().items.end(), 0);
+		ASSERT_TRUE(user->ShowPanel(kFakePanelWidgetID));
+		State().log.clear();
+		State().rowsFilled = 0;
+	}
+	ITreeViewController* Controller() {
+		InterfacePtr<ITreeViewController> c(user->Widget(kFakePanelWidgetID, kTree), IID_ITREEVIEWCONTROLLER);
+		return c.get();
+	}
+	ITreeViewMgr* Mgr() {
+		InterfacePtr<ITreeViewMgr> m(user->Widget(kFakePanelWidgetID, kTree), IID_ITREEVIEWMGR);
+		return m.get();
+	}
+	std::vector<int32> Selected() {
+		NodeIDList nodes;
+		Controller()->GetSelectedItems(nodes);
+		return Items(nodes);
+	}
+	std::vector<std::string> RowTexts() {
+		std::vector<std::string> texts;
+		for (const auto& row : user->RowsInView(kFakePanelWidgetID, kTree))
+			for (const auto& cell : row.widgets)
+				if (cell.id == kRowText) texts.push_back(cell.text);
+		return texts;
+	}
+};
+
+}  // namespace
+
+TEST_F(TreeViewTest, OnlyTheRowsInViewHaveWidgets) {
+	Show(10000);
+	EXPECT_EQ(user->RowCount(kFakePanelWidgetID, kTree), 10000);
+	EXPECT_EQ(Mgr()->GetVisibleRowCount(), 5) << "100 high with rows of 20";
+	EXPECT_EQ(RowTexts(), (std::vector<std::string>{"Item 0", "Item 1", "Item 2", "Item 3", "Item 4"}));
+
+	Mgr()->ChangeRoot(kFalse);
+	EXPECT_EQ(State().rowsFilled, 5) << "a rebuild fills the rows in view and no others";
+	ASSERT_TRUE(user->ScrollTree(kFakePanelWidgetID, kTree, 5000));
+	EXPECT_EQ(RowTexts(), (std::vector<std::string>{"Item 5000", "Item 5001", "Item 5002", "Item 5003", "Item 5004"}));
+	ASSERT_TRUE(user->ScrollTree(kFakePanelWidgetID, kTree, 20000));
+	EXPECT_EQ(Mgr()->GetFirstVisibleRow(), 9995) << "the last rows fill the view";
+	EXPECT_EQ(State().rowsFilled, 15);
+
+	State().items.resize(2);
+	Mgr()->ChangeRoot(kFalse);
+	EXPECT_EQ(RowTexts(), (std::vector<std::string>{"Item 0", "Item 1"}));
+	EXPECT_EQ(Mgr()->GetFirstVisibleRow(), 0);
+}
+
+TEST_F(TreeViewTest, TheControllerNotifiesOnlyRealChangesAndOnlyWhenAsked) {
+	Show(20);
+	Controller()->Select(IntNodeID::Create(7));
+	Controller()->Select(IntNodeID::Create(3), kFalse);
+	Controller()->Select(IntNodeID::Create(3));
+	Controller()->Select(IntNodeID::Create(999));
+	EXPECT_EQ(Selected(), (std::vector<int32>{3, 7})) << "in the order of the rows; a node not in the tree is not selected";
+	Controller()->Deselect(IntNodeID::Create(7));
+	Controller()->DeselectAll();
+	Controller()->DeselectAll();
+	EXPECT_EQ(State().log, (std::vector<std::string>(3, Heard(kTree, IID_ITREEVIEWCONTROLLER, kTreeSelectionChangedMessage))));
+	EXPECT_EQ(Controller()->CountSelectedItems(), 0);
+}
+
+TEST_F(TreeViewTest, ClicksSelectRowsAsTheUserExpects) {
+	Show(20);
+	ASSERT_TRUE(user->ClickRow(kFakePanelWidgetID, kTree, 2));
+	EXPECT_EQ(Selected(), std::vector<int32>{2});
+	Modifiers shift;
+	shift.shift = true;
+	ASSERT_TRUE(user->ClickRow(kFakePanelWidgetID, kTree, 4, shift));
+	EXPECT_EQ(Selected(), (std::vector<int32>{2, 3, 4}));
+	ASSERT_TRUE(user->SelectRows(kFakePanelWidgetID, kTree, {12, 1}));
+	EXPECT_EQ(Selected(), (std::vector<int32>{1, 12})) << "row 12 was scrolled to before the click";
+	ASSERT_TRUE(user->SelectRows(kFakePanelWidgetID, kTree, {}));
+	EXPECT_TRUE(Selected().empty());
+	ASSERT_TRUE(user->ClickRow(kFakePanelWidgetID, kTree, 1));
+	ASSERT_TRUE(user->ClickRow(kFakePanelWidgetID, kTree, 1));
+	EXPECT_EQ(State().log, (std::vector<std::string>(6, Heard(kTree, IID_ITREEVIEWCONTROLLER, kTreeSelectionChangedByClickMessage))))
+		<< "one message for each click that changed the selection";
+	const auto rows = user->RowsInView(kFakePanelWidgetID, kTree);
+	ASSERT_FALSE(rows.empty());
+	EXPECT_TRUE(rows[static_cast<std::size_t>(1 - rows.front().row)].selected);
+}
+
+TEST_F(TreeViewTest, ARebuildKeepsTheSelectedNodesThatAreStillThereWithoutAMessage) {
+	Show(10);
+	ASSERT_TRUE(user->SelectRows(kFakePanelWidgetID, kTree, {2, 5, 8}));
+	State().log.clear();
+	State().items.erase(State().items.begin() + 5);
+	Mgr()->ChangeRoot(kFalse);
+	EXPECT_EQ(Selected(), (std::vector<int32>{2, 8}));
+	Mgr()->NodeWillBeDeleted(IntNodeID::Create(8));
+	EXPECT_EQ(Selected(), std::vector<int32>{2});
+	EXPECT_TRUE(State().log.empty());
+}
+
+TEST_F(TreeViewTest, ScrollingToANodeBringsItsRowIntoView) {
+	Show(100);
+	Mgr()->ScrollToNode(IntNodeID::Create(42), ITreeViewMgr::kScrollIntoView);
+	EXPECT_EQ(Mgr()->GetFirstVisibleRow(), 38) << "the row comes in at the bottom";
+	Mgr()->ScrollToNode(IntNodeID::Create(40), ITreeViewMgr::kScrollIntoView);
+	EXPECT_EQ(Mgr()->GetFirstVisibleRow(), 38) << "a row in view needs no scrolling";
+	Mgr()->ScrollToNode(IntNodeID::Create(10), ITreeViewMgr::kScrollToTop);
+	EXPECT_EQ(Mgr()->GetFirstVisibleRow(), 10);
+	EXPECT_EQ(Mgr()->GetRowOfNode(IntNodeID::Create(99)), 99);
+}
+
+TEST_F(TreeViewTest, TwoLevelTreesShowTheItemsOfExpandedGroups) {
+	State().groups = {{0, 0}, {0, 0, 0}};
+	Show(0);
+	InterfacePtr<ITreeViewMgr> mgr(user->Widget(kFakePanelWidgetID, kTwoLevelTree), IID_ITREEVIEWMGR);
+	EXPECT_EQ(mgr->GetRowCount(), 2) << "the groups, collapsed";
+	ASSERT_TRUE(user->ToggleRow(kFakePanelWidgetID, kTwoLevelTree, 1));
+	EXPECT_EQ(mgr->GetRowCount(), 5);
+	mgr->ExpandNode(IntNodeID::Create(1000));
+	EXPECT_EQ(mgr->GetRowCount(), 7);
+	EXPECT_EQ(Items({mgr->GetNodeAtRow(0), mgr->GetNodeAtRow(1), mgr->GetNodeAtRow(3), mgr->GetNodeAtRow(6)}),
+			  (std::vector<int32>{1000, 1001, 2000, 2003}));
+	ASSERT_TRUE(user->ClickRow(kFakePanelWidgetID, kTwoLevelTree, 2));
+	State().log.clear();
+	ASSERT_TRUE(user->ToggleRow(kFakePanelWidgetID, kTwoLevelTree, 0));
+	EXPECT_EQ(mgr->GetRowCount(), 5);
+	InterfacePtr<ITreeViewController> controller(mgr, IID_ITREEVIEWCONTROLLER);
+	EXPECT_EQ(controller->CountSelectedItems(), 0) << "a row hidden by collapsing is no longer selected";
+	EXPECT_EQ(State().log, std::vector<std::string>{Heard(kTwoLevelTree, IID_ITREEVIEWCONTROLLER, kTreeSelectionChangedByClickMessage)});
+	const auto rows = user->RowsInView(kFakePanelWidgetID, kTwoLevelTree);
+	ASSERT_EQ(rows.size(), 5u);
+	EXPECT_TRUE(rows[1].expanded);
+}
+
+TEST_F(TreeViewTest, ARowsTipIsAskedOfTheWidgetUnderTheMouse) {
+	Show(10);
+	EXPECT_EQ(user->HoverRowTip(kFakePanelWidgetID, kTree, 7, kRowTip).GetUTF8String(), "tip of #7");
+	EXPECT_EQ(user->HoverRowTip(kFakePanelWidgetID, kTree, 7, kRowText).GetUTF8String(), "") << "no tip on that cell";
+	EXPECT_EQ(user->HoverRowTip(kFakePanelWidgetID, kTree, 70, kRowTip).GetUTF8String(), "") << "no such row";
+}
