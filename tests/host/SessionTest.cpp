@@ -37,8 +37,8 @@ TEST_F(SessionTest, TheActiveContextFollowsTheFrontDocument) {
 	EXPECT_EQ(GetUIDRef(context->GetContextDocument()), second) << "the other document comes to the front";
 	host->CloseDocument(second);
 	EXPECT_EQ(context->GetContextDocument(), nullptr);
-	// Each change of document comes with the change of workspace after it.
-	EXPECT_EQ(recorder->calls.size(), 10u);
+	// Each change of document comes with the change of workspace and then of selection manager after it.
+	EXPECT_EQ(recorder->calls.size(), 15u);
 	subject->DetachObserver(observer, IID_IACTIVECONTEXT);
 }
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "GridArea.h"
+#include "IPMUnknown.h"
+#include "TableIDs.h"
+#include "UIDRef.h"
+
+// What a table command (kTableCommandBoss) does. The command's item list names the table, or for kInsertTable the
+// story; after kInsertTable it names the new table. Each command broadcasts IID_ITABLECHANGE on the document's
+// subject with kTableChangedMessage and itself as changedBy. Rows and columns cannot be inserted or deleted through
+// a merged cell: such a command fails and changes nothing.
+class ITableCommandData : public IPMUnknown {
+public:
+	static constexpr PMIID kDefaultIID = IID_ITABLECOMMANDDATA;
+
+	enum Operation : int32 {
+		kInsertTable,      // rows x cols empty cells at text index `position` of the story
+		kInsertRows,       // `count` rows before row `position` (the row count to append)
+		kDeleteRows,       // `count` rows from row `position`
+		kInsertColumns,    // `count` columns before column `position`
+		kDeleteColumns,    // `count` columns from column `position`
+		kMergeCells,       // the cells of `area` into one, their texts joined in the anchor
+		kUnmergeCells,     // the cell anchored at `area`'s top-left back into single cells
+		kSetHeaderFooter,  // `rows` header rows and `cols` footer rows
+	};
+
+	virtual void Set(Operation operation, int32 position = 0, int32 count = 0, int32 rows = 0, int32 cols = 0,
+					 const GridArea& area = GridArea()) = 0;
+	virtual Operation GetOperation() const = 0;
+	virtual int32 GetPosition() const = 0;
+	virtual int32 GetCount() const = 0;
+	virtual int32 GetRows() const = 0;
+	virtual int32 GetCols() const = 0;
+	virtual GridArea GetArea() const = 0;
+};

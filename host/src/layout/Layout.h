@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "CPMUnknown.h"
+#include "IFrameList.h"
+#include "layout/Composer.h"
+
+namespace host {
+
+class TextModelImpl;
+
+// The frame list of a story, and what its frames show now.
+class FrameListImpl final : public CPMUnknown<IFrameList> {
+public:
+	using CPMUnknown::CPMUnknown;
+
+	int32 GetFrameCount() const override { return static_cast<int32>(fColumns.size()); }
+	UID GetNthFrameUID(int32 n) const override;
+	ITextFrameColumn* QueryNthFrame(int32 n) const override;
+	ITextModel* QueryTextModel() const override;
+	int32 GetFrameIndexContaining(int32 index) const override;
+	int32 GetFrameIndex(UID frame) const override;
+
+	static FrameListImpl* Of(const IPMUnknown* story);
+	const std::vector<UID>& Columns() const { return fColumns; }
+	// Puts columns into the list after the given index (-1: at the front).
+	void InsertColumns(int32 after, const std::vector<UID>& columns);
+	const Composition& Composed() const;
+
+private:
+	void Remember();
+
+	std::vector<UID> fColumns;
+	uint64 fVersion = 0;
+	mutable uint64 fComposedText = ~uint64{0};
+	mutable uint64 fComposedFrames = ~uint64{0};
+	mutable Composition fComposition;
+};
+
+}  // namespace host

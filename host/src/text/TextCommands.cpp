@@ -1,0 +1,326 @@
+// The commands that change stories, their factory on the story, and the workspace's default text attributes.
+#include <algorithm>
+
+#include "CmdUtils.h"
+#include "Command.h"
+#include "CreateObject.h"
+#include "IDocument.h"
+#include "IOwnedItem.h"
+#include "ISubject.h"
+#include "ITextAttributes.h"
+#include "ITextModelCmds.h"
+#include "InterfacePtr.h"
+#include "LayoutIDs.h"
+#include "PlugInRegistration.h"
+#include "TableIDs.h"
+#include "core/HostRuntime.h"
+#include "text/TextModel.h"
+
+namespace host {
+namespace {
+
+// Broadcasts a command's change on the subject of the document of db.
+void BroadcastOnDocument(IDataBase* db, const ClassID& change, const PMIID& protocol, ICommand* command) {
+	if (!db) return;
+	InterfacePtr<ISubject> subject(db, db->GetRootUID(), IID_ISUBJECT);
+	if (subject) subject->Change(change, protocol, static_cast<IPMUnknown*>(command));
+}
+
+// A command on one story: the story is the first item of the command's list.
+class StoryCommand : public Command {
+public:
+	using Command::Command;
+
+protected:
+	TextModelImpl* Model() const {
+		if (ItemList().Length() < 1) return nullptr;
+		InterfacePtr<ITextModel> model(ItemList().GetRef(0), IID_ITEXTMODEL);
+		return TextModelImpl::Of(model);
+	}
+	void Notify(const ClassID& change, const PMIID& protocol) {
+		BroadcastOnDocument(ItemList().GetDataBase(), change, protocol, this);
+	}
+};
+
+class ApplyAttributesCmd final : public StoryCommand {
+public:
+	using StoryCommand::StoryCommand;
+	// A range of negative length makes the command fail.
+	void Setup(K2Vector<RangeData> ranges, std::shared_ptr<AttributeBossList> attributes, const ClassID& strand,
+			   bool clear, bool valid) {
+		fValid = valid;
+		fRanges = std::move(ranges);
+		fAttributes = std::move(attributes);
+		fStrand = strand;
+		fClear = clear;
+	}
+
+protected:
+	ErrorCode Do() override {
+		TextModelImpl* model = Model();
+		if (!model || !fValid || (!fAttributes && !fClear)) return kInvalidParameterError;
+		if (fStrand != kCharAttrStrandBoss && fStrand != kParaAttrStrandBoss) return kInvalidParameterError;
+		K2Vector<RangeData> ranges;
+		for (const RangeData& r : fRanges) {
+			if (r.End() > model->TotalLength()) return kInvalidParameterError;
+			if (fStrand == kParaAttrStrandBoss)
+				ranges.push_back(model->ParagraphRange(r.Start(), r.End()));
+			else if (r.Length() > 0)
+				ranges.push_back(r);
+		}
+		if (fClear) {
+			std::vector<ClassID> classes;
+			if (fAttributes) {
+				for (int32 i = 0; i < fAttributes->CountBosses(); ++i) classes.push_back(fAttributes->GetClassN(i));
+			} else {
+				for (const ClassID& c : model->OverrideClasses())
+					if (c != kCharStyleAttrBoss && c != kParaStyleAttrBoss) classes.push_back(c);
+			}
+			for (const ClassID& c : classes)
+				for (const RangeData& r : ranges) model->SetOverride(c, r.Start(), r.End(), nullptr);
+			return kSuccess;
+		}
+		for (int32 i = 0; i < fAttributes->CountBosses(); ++i) {
+			InterfacePtr<IAttrReport> attr(static_cast<IAttrReport*>(fAttributes->QueryBossN(i, IID_IATTRREPORT)));
+			// The story keeps a copy of its own: the caller's list stays the caller's.
+			InterfacePtr<IAttrReport> copy(AttributeUtils::Copy(attr));
+			if (!copy) return kInvalidParameterError;
+			for (const RangeData& r : ranges) model->SetOverride(fAttributes->GetClassN(i), r.Start(), r.End(), copy);
+		}
+		return kSuccess;
+	}
+	void DoNotify() override { Notify(kTextAttrChangedMessage, IID_ITEXTATTRCHANGE); }
+
+private:
+	K2Vector<RangeData> fRanges;
+	std::shared_ptr<AttributeBossList> fAttributes;
+	ClassID fStrand;
+	bool fClear = false;
+	bool fValid = false;
+};
+
+class InsertTextCmd final : public StoryCommand {
+public:
+	using StoryCommand::StoryCommand;
+	void Setup(int32 position, std::shared_ptr<WideString> text) {
+		fPosition = position;
+		fText = std::move(text);
+	}
+
+protected:
+	ErrorCode Do() override {
+		TextModelImpl* model = Model();
+		if (!model || !fText) return kInvalidParameterError;
+		if (ErrorCode e = model->CheckInsert(fPosition, fText->GetText()); e != kSuccess) return e;
+		model->Insert(fPosition, fText->GetText());
+		return kSuccess;
+	}
+	void DoNotify() override { Notify(kTextChangedMessage, IID_ITEXTMODEL); }
+
+private:
+	int32 fPosition = 0;
+	std::shared_ptr<WideString> fText;
+};
+
+class DeleteTextCmd final : public StoryCommand {
+public:
+	using StoryCommand::StoryCommand;
+	void Setup(int32 start, int32 length, std::shared_ptr<WideString> replacement) {
+		fStart = start;
+		fLength = length;
+		fReplacement = std::move(replacement);
+	}
+
+protected:
+	ErrorCode Do() override {
+		TextModelImpl* model = Model();
+		if (!model || fLength < 0) return kInvalidParameterError;
+		const int32 end = fStart + fLength;
+		if (ErrorCode e = model->CheckDelete(fStart, end); e != kSuccess) return e;
+		if (!fReplacement) {
+			model->Delete(fStart, end);
+			return kSuccess;
+		}
+		const std::u32string& text = fReplacement->GetText();
+		if (ErrorCode e = model->CheckInsert(fStart, text); e != kSuccess) return e;
+		if (fLength == 0) {
+			model->Insert(fStart, text);
+			return kSuccess;
+		}
+		// The new text goes in after the first replaced character, so it takes that character's attributes.
+		const int32 n = static_cast<int32>(text.size());
+		model->Insert(fStart + 1, text);
+		model->Delete(fStart + 1 + n, end + n);
+		model->Delete(fStart, fStart + 1);
+		return kSuccess;
+	}
+	void DoNotify() override { Notify(kTextChangedMessage, IID_ITEXTMODEL); }
+
+private:
+	int32 fStart = 0;
+	int32 fLength = 0;
+	std::shared_ptr<WideString> fReplacement;
+};
+
+class InsertOwnedItemCmd final : public StoryCommand {
+public:
+	using StoryCommand::StoryCommand;
+	void Setup(int32 position, UID item) {
+		fPosition = position;
+		fItem = item;
+	}
+
+protected:
+	ErrorCode Do() override {
+		TextModelImpl* model = Model();
+		if (!model) return kInvalidParameterError;
+		IDataBase* db = model->DataBase();
+		InterfacePtr<IOwnedItem> owned(db, fItem, IID_IOWNEDITEM);
+		if (!owned || owned->GetTextIndex() >= 0) return kInvalidParameterError;
+		if (ErrorCode e = model->CheckInsert(fPosition, std::u32string()); e != kSuccess) return e;
+		model->InsertOwnedAnchor(fPosition, fItem, db->GetClass(fItem));
+		return kSuccess;
+	}
+	void DoNotify() override { Notify(kTextChangedMessage, IID_ITEXTMODEL); }
+
+private:
+	int32 fPosition = 0;
+	UID fItem = kInvalidUID;
+};
+
+class TextModelCmds final : public CPMUnknown<ITextModelCmds> {
+public:
+	using CPMUnknown::CPMUnknown;
+
+	ICommand* ApplyCmd(int32 start, int32 length, const std::shared_ptr<AttributeBossList>& attributes,
+					   const ClassID& strand) override {
+		auto* cmd = Make<ApplyAttributesCmd>(kApplyTextAttributesCmdBoss);
+		if (cmd) cmd->Setup({RangeData(start, start + length)}, attributes, strand, false, length >= 0);
+		return cmd;
+	}
+	ICommand* ApplyCmd(const K2Vector<RangeData>& ranges, const std::shared_ptr<AttributeBossList>& attributes,
+					   const ClassID& strand) override {
+		auto* cmd = Make<ApplyAttributesCmd>(kApplyTextAttributesCmdBoss);
+		if (cmd) cmd->Setup(ranges, attributes, strand, false, true);
+		return cmd;
+	}
+	ICommand* ClearOverridesCmd(int32 start, int32 length, const std::shared_ptr<AttributeBossList>& attributes,
+								const ClassID& strand) override {
+		auto* cmd = Make<ApplyAttributesCmd>(kClearTextOverridesCmdBoss);
+		if (cmd) cmd->Setup({RangeData(start, start + length)}, attributes, strand, true, length >= 0);
+		return cmd;
+	}
+	ICommand* InsertCmd(int32 position, const std::shared_ptr<WideString>& text, int32) override {
+		auto* cmd = Make<InsertTextCmd>(kInsertTextCmdBoss);
+		if (cmd) cmd->Setup(position, text);
+		return cmd;
+	}
+	ICommand* DeleteCmd(int32 start, int32 length) override {
+		auto* cmd = Make<DeleteTextCmd>(kDeleteTextCmdBoss);
+		if (cmd) cmd->Setup(start, length, nullptr);
+		return cmd;
+	}
+	ICommand* ReplaceCmd(int32 start, int32 length, const std::shared_ptr<WideString>& text) override {
+		auto* cmd = Make<DeleteTextCmd>(kReplaceTextCmdBoss);
+		if (cmd) cmd->Setup(start, length, text ? text : std::make_shared<WideString>());
+		return cmd;
+	}
+	ICommand* InsertOwnedItemCmd(int32 position, UID item) override {
+		auto* cmd = Make<host::InsertOwnedItemCmd>(kInsertOwnedItemCmdBoss);
+		if (cmd) cmd->Setup(position, item);
+		return cmd;
+	}
+
+private:
+	template <class C>
+	C* Make(const ClassID& cls) const {
+		ICommand* cmd = CmdUtils::CreateCommand(cls);
+		if (!cmd) return nullptr;
+		cmd->SetItemList(UIDList(::GetUIDRef(this)));
+		return static_cast<C*>(cmd);
+	}
+};
+
+// Sets the default text attributes of the workspaces of its item list.
+class ApplyTextAttrCmd final : public Command {
+public:
+	using Command::Command;
+
+protected:
+	ErrorCode Do() override {
+		InterfacePtr<ITextAttributes> data(this, IID_ITEXTATTRIBUTES);
+		IDataBase* db = ItemList().GetDataBase();
+		if (!data || !db || ItemList().IsEmpty()) return kInvalidParameterError;
+		for (UID uid : ItemList())
+			if (!InterfacePtr<ITextAttributes>(db, uid, IID_ITEXTATTRIBUTES)) return kInvalidParameterError;
+		for (UID uid : ItemList())
+			InterfacePtr<ITextAttributes>(db, uid, IID_ITEXTATTRIBUTES)->ApplyAttributes(data->GetBossList());
+		return kSuccess;
+	}
+	void DoNotify() override {
+		IDataBase* db = ItemList().GetDataBase();
+		for (UID uid : ItemList()) {
+			InterfacePtr<ISubject> subject(db, uid, IID_ISUBJECT);
+			if (subject) subject->Change(kTextDefaultsChangedMessage, IID_ITEXTATTRIBUTES, static_cast<IPMUnknown*>(this));
+		}
+	}
+};
+
+// Makes an empty story in the document of its item list; afterwards the list names the story.
+class NewStoryCmd final : public Command {
+public:
+	using Command::Command;
+
+protected:
+	ErrorCode Do() override {
+		IDataBase* db = ItemList().GetDataBase();
+		if (!db || !InterfacePtr<IDocument>(db, db->GetRootUID(), IID_IDOCUMENT)) return kInvalidParameterError;
+		const UID story = NewStory(db);
+		if (story == kInvalidUID) return kFailure;
+		SetItemList(UIDList(db, {story}));
+		return kSuccess;
+	}
+	void DoNotify() override { BroadcastOnDocument(ItemList().GetDataBase(), kStoryAddedMessage, IID_ISTORYLIST, this); }
+};
+
+}  // namespace
+}  // namespace host
+
+REGISTER_PMINTERFACE(host::ApplyAttributesCmd, kApplyTextAttributesCmdImpl);
+REGISTER_PMINTERFACE(host::InsertTextCmd, kInsertTextCmdImpl);
+REGISTER_PMINTERFACE(host::DeleteTextCmd, kDeleteTextCmdImpl);
+REGISTER_PMINTERFACE(host::InsertOwnedItemCmd, kInsertOwnedItemCmdImpl);
+REGISTER_PMINTERFACE(host::TextModelCmds, kTextModelCmdsImpl);
+REGISTER_PMINTERFACE(host::ApplyTextAttrCmd, kApplyTextAttrCmdImpl);
+REGISTER_PMINTERFACE(host::NewStoryCmd, kNewStoryCmdImpl);
+
+static const host::HostResourceRegistrar gTextClasses(
+	{
+		ClassDef{kTextStoryBoss,
+				 kInvalidClass,
+				 {{IID_ITEXTMODEL, kTextModelImpl},
+				  {IID_ICOMPOSESCANNER, kComposeScannerImpl},
+				  {IID_ITEXTMODELCMDS, kTextModelCmdsImpl},
+				  {IID_IITEMSTRAND, kItemStrandImpl},
+				  {IID_ITEXTSTORYTHREAD, kPrimaryStoryThreadImpl},
+				  {IID_ITABLEMODELLIST, kTableModelListImpl},
+				  {IID_IFRAMELIST, kFrameListImpl},
+				  {IID_ITEXTPARCELLIST, kTextParcelListImpl},
+				  {IID_IPARCELLIST, kParcelListImpl}},
+				 "kTextStoryBoss"},
+		ClassDef{kApplyTextAttributesCmdBoss, kInvalidClass, {{IID_ICOMMAND, kApplyTextAttributesCmdImpl}},
+				 "kApplyTextAttributesCmdBoss"},
+		ClassDef{kClearTextOverridesCmdBoss, kInvalidClass, {{IID_ICOMMAND, kApplyTextAttributesCmdImpl}},
+				 "kClearTextOverridesCmdBoss"},
+		ClassDef{kInsertTextCmdBoss, kInvalidClass, {{IID_ICOMMAND, kInsertTextCmdImpl}}, "kInsertTextCmdBoss"},
+		ClassDef{kDeleteTextCmdBoss, kInvalidClass, {{IID_ICOMMAND, kDeleteTextCmdImpl}}, "kDeleteTextCmdBoss"},
+		ClassDef{kReplaceTextCmdBoss, kInvalidClass, {{IID_ICOMMAND, kDeleteTextCmdImpl}}, "kReplaceTextCmdBoss"},
+		ClassDef{kInsertOwnedItemCmdBoss, kInvalidClass, {{IID_ICOMMAND, kInsertOwnedItemCmdImpl}},
+				 "kInsertOwnedItemCmdBoss"},
+		ClassDef{kApplyTextAttrCmdBoss,
+				 kInvalidClass,
+				 {{IID_ICOMMAND, kApplyTextAttrCmdImpl}, {IID_ITEXTATTRIBUTES, kTextAttributesImpl}},
+				 "kApplyTextAttrCmdBoss"},
+		ClassDef{kNewStoryCmdBoss, kInvalidClass, {{IID_ICOMMAND, kNewStoryCmdImpl}}, "kNewStoryCmdBoss"},
+	},
+	{AddInDef{kDocBoss, {{IID_ISTORYLIST, kStoryListImpl}}}});

@@ -1,0 +1,669 @@
+#include "text/TextModel.h"
+
+#include <algorithm>
+
+#include "CommandJournal.h"
+#include "CreateObject.h"
+#include "IComposeScanner.h"
+#include "IDocument.h"
+#include "IItemStrand.h"
+#include "IOwnedItem.h"
+#include "IStoryList.h"
+#include "ITextAttrUID.h"
+#include "ITextAttributes.h"
+#include "ITextStoryThread.h"
+#include "ICellContent.h"
+#include "IFrameList.h"
+#include "ITextParcelList.h"
+#include "LayoutIDs.h"
+#include "PlugInRegistration.h"
+#include "text/RememberValue.h"
+#include "core/HostRuntime.h"
+#include "text/ImplementationCheck.h"
+
+namespace host {
+
+namespace {
+
+TextModelImpl::EditHook& Hook() {
+	static TextModelImpl::EditHook hook;
+	return hook;
+}
+
+bool IsStructure(char32_t c) {
+	return c == kTextChar_TableAnchor || c == kTextChar_CellEnd || c == kTextChar_ObjectAnchor;
+}
+
+bool EndsParagraph(char32_t c) { return c == kTextChar_CR || c == kTextChar_TableAnchor || c == kTextChar_CellEnd; }
+
+bool SameValue(const IAttrReport* a, const IAttrReport* b) {
+	if (!a || !b) return a == b;
+	return AttributeUtils::IsEqual(a, b) != 0;
+}
+
+// Makes a run boundary at pos; the index of the run that starts there (size() at the end).
+std::size_t SplitAt(RunList& runs, int32 pos) {
+	int32 at = 0;
+	for (std::size_t i = 0; i < runs.size(); ++i) {
+		if (at == pos) return i;
+		if (pos < at + runs[i].length) {
+			AttrRun tail{at + runs[i].length - pos, runs[i].value};
+			runs[i].length = pos - at;
+			runs.insert(runs.begin() + static_cast<std::ptrdiff_t>(i) + 1, tail);
+			return i + 1;
+		}
+		at += runs[i].length;
+	}
+	return runs.size();
+}
+
+void Normalize(RunList& runs) {
+	RunList out;
+	for (AttrRun& r : runs) {
+		if (r.length <= 0) continue;
+		if (!out.empty() && SameValue(out.back().value, r.value))
+			out.back().length += r.length;
+		else
+			out.push_back(std::move(r));
+	}
+	runs = std::move(out);
+}
+
+std::size_t RunIndexAt(const RunList& runs, int32 index) {
+	int32 at = 0;
+	for (std::size_t i = 0; i < runs.size(); ++i) {
+		if (index < at + runs[i].length) return i;
+		at += runs[i].length;
+	}
+	return runs.empty() ? 0 : runs.size() - 1;
+}
+
+bool AllEmpty(const RunList& runs) {
+	return std::all_of(runs.begin(), runs.end(), [](const AttrRun& r) { return !r.value; });
+}
+
+}  // namespace
+
+TextModelImpl::TextModelImpl(IPMUnknown* boss) : CPMUnknown<ITextModel>(boss), fText(1, kTextChar_CR) {}
+
+TextModelImpl* TextModelImpl::Of(const IPMUnknown* story) {
+	if (!story || !HasImplementation(story, IID_ITEXTMODEL, kTextModelImpl)) return nullptr;
+	InterfacePtr<ITextModel> model(story, IID_ITEXTMODEL);
+	return static_cast<TextModelImpl*>(model.get());
+}
+
+void TextModelImpl::SetEditHook(EditHook hook) { Hook() = std::move(hook); }
+
+IDataBase* TextModelImpl::DataBase() const { return ::GetDataBase(this); }
+UID TextModelImpl::StoryUID() const { return ::GetUID(this); }
+UIDRef TextModelImpl::GetUIDRef() const { return ::GetUIDRef(this); }
+
+WideString TextModelImpl::GetText(int32 start, int32 count) const {
+	const int32 total = TotalLength();
+	start = std::clamp(start, 0, total);
+	count = std::clamp(count, 0, total - start);
+	return WideString(fText.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(count)));
+}
+
+textchar TextModelImpl::GetChar(int32 index) const {
+	if (index < 0 || index >= TotalLength()) return 0;
+	return fText[static_cast<std::size_t>(index)];
+}
+
+ITextStoryThread* TextModelImpl::QueryStoryThread(int32 index) const {
+	if (index < 0 || index >= TotalLength()) return nullptr;
+	if (const CellThread* cell = CellAt(index))
+		return static_cast<ITextStoryThread*>(DataBase()->Instantiate(cell->cell, IID_ITEXTSTORYTHREAD));
+	return static_cast<ITextStoryThread*>(QueryInterface(IID_ITEXTSTORYTHREAD));
+}
+
+ITextParcelList* TextModelImpl::QueryTextParcelList(int32 index) const {
+	if (index < 0 || index >= TotalLength()) return nullptr;
+	return static_cast<ITextParcelList*>(QueryInterface(IID_ITEXTPARCELLIST));
+}
+
+IFrameList* TextModelImpl::QueryFrameList() const { return static_cast<IFrameList*>(QueryInterface(IID_IFRAMELIST)); }
+
+IPMUnknown* TextModelImpl::QueryStrand(const ClassID& strand, const PMIID& interfaceID) const {
+	if (strand != kOwnedItemStrandBoss) return nullptr;
+	return QueryInterface(interfaceID);
+}
+
+const CellThread* TextModelImpl::CellAt(int32 index) const {
+	auto it = std::upper_bound(fCells.begin(), fCells.end(), index,
+							   [](int32 i, const CellThread& c) { return i < c.start; });
+	if (it == fCells.begin()) return nullptr;
+	--it;
+	return index < it->start + it->length ? &*it : nullptr;
+}
+
+const CellThread* TextModelImpl::FindCell(UID cell) const {
+	for (const CellThread& c : fCells)
+		if (c.cell == cell) return &c;
+	return nullptr;
+}
+
+int32 TextModelImpl::TableAnchorPosition(UID table) const {
+	for (const TableAnchor& t : fTables)
+		if (t.table == table) return t.position;
+	return -1;
+}
+
+RangeData TextModelImpl::ThreadRange(int32 index) const {
+	if (const CellThread* cell = CellAt(index)) return RangeData(cell->start, cell->start + cell->length);
+	return RangeData(0, TotalLength());
+}
+
+RangeData TextModelImpl::ParagraphRange(int32 start, int32 end) const {
+	const int32 total = TotalLength();
+	start = std::clamp(start, 0, total - 1);
+	int32 last = std::clamp(std::max(end - 1, start), 0, total - 1);
+	const RangeData first = ThreadRange(start);
+	int32 from = start;
+	while (from > first.Start() && !EndsParagraph(fText[static_cast<std::size_t>(from - 1)])) --from;
+	const RangeData lastThread = ThreadRange(last);
+	int32 to = last;
+	while (to < lastThread.End() - 1 && !EndsParagraph(fText[static_cast<std::size_t>(to)])) ++to;
+	return RangeData(from, to + 1);
+}
+
+IAttrReport* TextModelImpl::OverrideAt(const ClassID& attrClass, int32 index, int32* runEnd) const {
+	auto it = fRuns.find(attrClass);
+	if (it == fRuns.end()) {
+		if (runEnd) *runEnd = TotalLength();
+		return nullptr;
+	}
+	int32 at = 0;
+	for (const AttrRun& r : it->second) {
+		if (index < at + r.length) {
+			if (runEnd) *runEnd = at + r.length;
+			return r.value.get();
+		}
+		at += r.length;
+	}
+	if (runEnd) *runEnd = TotalLength();
+	return nullptr;
+}
+
+std::vector<ClassID> TextModelImpl::OverrideClasses() const {
+	std::vector<ClassID> classes;
+	for (const auto& [cls, runs] : fRuns) classes.push_back(cls);
+	return classes;
+}
+
+void TextModelImpl::Remember() {
+	++fVersion;
+	IDataBase* db = DataBase();
+	if (!db || !CommandJournal::IsRecording()) return;
+	State old{fText, fRuns, fCells, fOwned, fTables};
+	CommandJournal::RecordUndo(
+		[this, old = std::move(old)] {
+			fText = old.text;
+			fRuns = old.runs;
+			fCells = old.cells;
+			fOwned = old.owned;
+			fTables = old.tables;
+			++fVersion;
+		},
+		db);
+}
+
+void TextModelImpl::Changed(int32 at, int32 removed, int32 inserted) {
+	if (Hook()) Hook()(GetUIDRef(), at, removed, inserted);
+}
+
+void TextModelImpl::SetOverride(const ClassID& attrClass, int32 start, int32 end, IAttrReport* value) {
+	start = std::clamp(start, 0, TotalLength());
+	end = std::clamp(end, start, TotalLength());
+	if (start == end) return;
+	auto it = fRuns.find(attrClass);
+	if (it == fRuns.end()) {
+		if (!value) return;
+		Remember();
+		it = fRuns.emplace(attrClass, RunList{AttrRun{TotalLength(), {}}}).first;
+	} else {
+		Remember();
+	}
+	RunList& runs = it->second;
+	std::size_t from = SplitAt(runs, start);
+	std::size_t to = SplitAt(runs, end);
+	for (std::size_t i = from; i < to; ++i) {
+		if (value) value->AddRef();
+		runs[i].value.reset(value);
+	}
+	Normalize(runs);
+	if (AllEmpty(runs)) fRuns.erase(it);
+}
+
+TextStretch TextModelImpl::Extract(int32 start, int32 end) const {
+	TextStretch stretch;
+	stretch.text = fText.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
+	for (const auto& [cls, runs] : fRuns) {
+		RunList part;
+		int32 at = 0;
+		for (const AttrRun& r : runs) {
+			const int32 a = std::max(at, start), b = std::min(at + r.length, end);
+			if (a < b) part.push_back(AttrRun{b - a, r.value});
+			at += r.length;
+		}
+		stretch.runs.emplace(cls, std::move(part));
+	}
+	for (const OwnedAnchor& o : fOwned)
+		if (o.position >= start && o.position < end) stretch.owned.push_back(OwnedAnchor{o.position - start, o.item, o.cls});
+	return stretch;
+}
+
+void TextModelImpl::PutText(int32 position, const TextStretch& stretch, int32 inheritFrom) {
+	const int32 n = static_cast<int32>(stretch.text.size());
+	for (auto& [cls, runs] : fRuns) {
+		auto given = stretch.runs.find(cls);
+		if (given != stretch.runs.end()) {
+			std::size_t at = SplitAt(runs, position);
+			runs.insert(runs.begin() + static_cast<std::ptrdiff_t>(at), given->second.begin(), given->second.end());
+		} else {
+			runs[RunIndexAt(runs, inheritFrom)].length += n;
+		}
+	}
+	for (const auto& [cls, given] : stretch.runs) {
+		if (fRuns.count(cls) || AllEmpty(given)) continue;
+		RunList runs{AttrRun{TotalLength(), {}}};
+		std::size_t at = SplitAt(runs, position);
+		runs.insert(runs.begin() + static_cast<std::ptrdiff_t>(at), given.begin(), given.end());
+		fRuns.emplace(cls, std::move(runs));
+	}
+	for (auto& [cls, runs] : fRuns) Normalize(runs);
+	fText.insert(static_cast<std::size_t>(position), stretch.text);
+	for (OwnedAnchor& o : fOwned)
+		if (o.position >= position) o.position += n;
+	for (TableAnchor& t : fTables)
+		if (t.position >= position) t.position += n;
+	for (const OwnedAnchor& o : stretch.owned) fOwned.push_back(OwnedAnchor{o.position + position, o.item, o.cls});
+	std::sort(fOwned.begin(), fOwned.end(), [](const OwnedAnchor& a, const OwnedAnchor& b) { return a.position < b.position; });
+}
+
+void TextModelImpl::CutText(int32 start, int32 end) {
+	const int32 n = end - start;
+	if (n <= 0) return;
+	for (auto it = fRuns.begin(); it != fRuns.end();) {
+		RunList& runs = it->second;
+		std::size_t from = SplitAt(runs, start);
+		std::size_t to = SplitAt(runs, end);
+		runs.erase(runs.begin() + static_cast<std::ptrdiff_t>(from), runs.begin() + static_cast<std::ptrdiff_t>(to));
+		Normalize(runs);
+		it = AllEmpty(runs) ? fRuns.erase(it) : std::next(it);
+	}
+	fText.erase(static_cast<std::size_t>(start), static_cast<std::size_t>(n));
+	std::erase_if(fOwned, [&](const OwnedAnchor& o) { return o.position >= start && o.position < end; });
+	for (OwnedAnchor& o : fOwned)
+		if (o.position >= end) o.position -= n;
+	std::erase_if(fTables, [&](const TableAnchor& t) { return t.position >= start && t.position < end; });
+	for (TableAnchor& t : fTables)
+		if (t.position >= end) t.position -= n;
+	std::vector<CellThread> cells;
+	for (CellThread c : fCells) {
+		const int32 cEnd = c.start + c.length;
+		if (c.start >= start && cEnd <= end) continue;  // wholly cut
+		if (c.start >= end) {
+			c.start -= n;
+		} else if (c.start <= start && cEnd >= end) {
+			c.length -= n;
+		}
+		cells.push_back(c);
+	}
+	fCells = std::move(cells);
+}
+
+ErrorCode TextModelImpl::CheckInsert(int32 position, const std::u32string& text) const {
+	if (position < 0 || position > TotalLength() - 1) return kInvalidParameterError;
+	if (std::any_of(text.begin(), text.end(), IsStructure)) return kInvalidParameterError;
+	return kSuccess;
+}
+
+void TextModelImpl::Insert(int32 position, const std::u32string& text) {
+	if (text.empty()) return;
+	Remember();
+	const CellThread* cell = CellAt(position);
+	const UID grow = cell ? cell->cell : kInvalidUID;
+	const RangeData thread = ThreadRange(position);
+	const int32 inheritFrom = position > thread.Start() ? position - 1 : position;
+	const int32 n = static_cast<int32>(text.size());
+	for (CellThread& c : fCells) {
+		if (c.cell == grow)
+			c.length += n;
+		else if (c.start > position)
+			c.start += n;
+	}
+	TextStretch stretch;
+	stretch.text = text;
+	PutText(position, stretch, inheritFrom);
+	Changed(position, 0, n);
+}
+
+ErrorCode TextModelImpl::CheckDelete(int32 start, int32 end) const {
+	if (start < 0 || end < start || end > TotalLength() - 1) return kInvalidParameterError;
+	if (start == end) return kSuccess;
+	const RangeData thread = ThreadRange(start);
+	if (end > thread.End()) return kInvalidParameterError;
+	for (int32 i = start; i < end; ++i) {
+		const char32_t c = fText[static_cast<std::size_t>(i)];
+		if (c == kTextChar_TableAnchor || c == kTextChar_CellEnd) return kInvalidParameterError;
+	}
+	return kSuccess;
+}
+
+void TextModelImpl::Delete(int32 start, int32 end) {
+	if (start >= end) return;
+	Remember();
+	Remove(start, end);
+}
+
+void TextModelImpl::Remove(int32 start, int32 end) {
+	std::vector<UID> gone;
+	for (const OwnedAnchor& o : fOwned)
+		if (o.position >= start && o.position < end) gone.push_back(o.item);
+	CutText(start, end);
+	for (UID item : gone) TellOwnedItem(item, false);
+	Changed(start, end - start, 0);
+}
+
+void TextModelImpl::InsertOwnedAnchor(int32 position, UID item, const ClassID& itemClass) {
+	Insert(position, std::u32string(1, kTextChar_CR));  // a plain character, for its place and attributes
+	fText[static_cast<std::size_t>(position)] = kTextChar_ObjectAnchor;
+	fOwned.push_back(OwnedAnchor{position, item, itemClass});
+	std::sort(fOwned.begin(), fOwned.end(), [](const OwnedAnchor& a, const OwnedAnchor& b) { return a.position < b.position; });
+	TellOwnedItem(item, true);
+}
+
+ErrorCode TextModelImpl::CheckInsertTable(int32 position) const {
+	if (position < 0 || position > TotalLength() - 1) return kInvalidParameterError;
+	if (CellAt(position)) return kInvalidParameterError;  // tables do not nest
+	return kSuccess;
+}
+
+void TextModelImpl::InsertTable(int32 position, UID table, const std::vector<UID>& cells) {
+	Remember();
+	const int32 n = static_cast<int32>(cells.size()) + 1;
+	for (CellThread& c : fCells)
+		if (c.start > position) c.start += n;
+	TextStretch stretch;
+	stretch.text.assign(1, kTextChar_TableAnchor);
+	stretch.text.append(cells.size(), kTextChar_CellEnd);
+	PutText(position, stretch, position > 0 ? position - 1 : position);
+	fTables.push_back(TableAnchor{position, table});
+	std::sort(fTables.begin(), fTables.end(), [](const TableAnchor& a, const TableAnchor& b) { return a.position < b.position; });
+	std::vector<CellThread> made;
+	for (std::size_t i = 0; i < cells.size(); ++i)
+		made.push_back(CellThread{position + 1 + static_cast<int32>(i), 1, cells[i], table});
+	fCells.insert(fCells.end(), made.begin(), made.end());
+	std::sort(fCells.begin(), fCells.end(), [](const CellThread& a, const CellThread& b) { return a.start < b.start; });
+	Changed(position, 0, n);
+}
+
+void TextModelImpl::InsertCells(int32 position, UID table, const std::vector<UID>& cells) {
+	if (cells.empty()) return;
+	Remember();
+	const int32 n = static_cast<int32>(cells.size());
+	for (CellThread& c : fCells)
+		if (c.start >= position) c.start += n;
+	TextStretch stretch;
+	stretch.text.assign(cells.size(), kTextChar_CellEnd);
+	PutText(position, stretch, position < TotalLength() ? position : position - 1);
+	for (std::size_t i = 0; i < cells.size(); ++i)
+		fCells.push_back(CellThread{position + static_cast<int32>(i), 1, cells[i], table});
+	std::sort(fCells.begin(), fCells.end(), [](const CellThread& a, const CellThread& b) { return a.start < b.start; });
+	Changed(position, 0, n);
+}
+
+void TextModelImpl::RemoveCells(const std::vector<UID>& cells) {
+	for (UID cell : cells) {
+		const CellThread* c = FindCell(cell);
+		if (!c) continue;
+		Remember();
+		Remove(c->start, c->start + c->length);
+	}
+}
+
+void TextModelImpl::MoveCellText(UID from, UID to) {
+	const CellThread* source = FindCell(from);
+	if (!source || !FindCell(to) || source->length <= 1) return;
+	Remember();
+	const int32 start = source->start, end = source->start + source->length - 1;
+	TextStretch stretch = Extract(start, end);
+	CutText(start, end);
+	Changed(start, end - start, 0);
+	const CellThread* target = FindCell(to);
+	const int32 position = target->start + target->length - 1;
+	const int32 n = static_cast<int32>(stretch.text.size());
+	for (CellThread& c : fCells) {
+		if (c.cell == to)
+			c.length += n;
+		else if (c.start > position)
+			c.start += n;
+	}
+	PutText(position, stretch, position);
+	Changed(position, 0, n);
+}
+
+void TextModelImpl::TellOwnedItem(UID item, bool anchored) const {
+	SetOwnedItemStory(DataBase(), item, anchored ? StoryUID() : kInvalidUID);
+}
+
+namespace {
+
+// The workspace defaults and style attributes that the scanner falls back on, held for one query.
+struct Fallbacks {
+	InterfacePtr<ITextAttributes> defaults;
+	std::vector<InterfacePtr<IAttrReport>> held;
+	InterfacePtr<IAttrReport> classDefault;
+};
+
+// The value of the class at the index as it comes out, not counted, and where that answer may next change.
+IAttrReport* Resolve(const TextModelImpl& model, const ClassID& cls, int32 index, int32* segmentEnd, Fallbacks& fb) {
+	int32 end = model.TotalLength(), runEnd = 0;
+	if (IAttrReport* value = model.OverrideAt(cls, index, &runEnd)) {
+		*segmentEnd = runEnd;
+		return value;
+	}
+	end = std::min(end, runEnd);
+	IDataBase* db = model.DataBase();
+	if (cls != kCharStyleAttrBoss && cls != kParaStyleAttrBoss) {
+		for (ClassID styleAttr : {kCharStyleAttrBoss, kParaStyleAttrBoss}) {
+			IAttrReport* applied = model.OverrideAt(styleAttr, index, &runEnd);
+			end = std::min(end, runEnd);
+			InterfacePtr<ITextAttrUID> style(applied, IID_ITEXTATTRUID);
+			if (!style || style->Get() == kInvalidUID || !db) continue;
+			InterfacePtr<ITextAttributes> attrs(db, style->Get(), IID_ITEXTATTRIBUTES);
+			if (!attrs || !attrs->GetBossList()->ContainsAttribute(cls)) continue;
+			fb.held.emplace_back(static_cast<IAttrReport*>(attrs->GetBossList()->QueryByClassID(cls, IID_IATTRREPORT)));
+			*segmentEnd = end;
+			return fb.held.back().get();
+		}
+	}
+	*segmentEnd = end;
+	if (!fb.defaults && db) {
+		InterfacePtr<IDocument> document(db, db->GetRootUID(), IID_IDOCUMENT);
+		if (document) fb.defaults.reset(static_cast<ITextAttributes*>(
+			db->Instantiate(document->GetDocWorkSpace().GetUID(), IID_ITEXTATTRIBUTES)));
+	}
+	if (fb.defaults && fb.defaults->GetBossList()->ContainsAttribute(cls)) {
+		fb.held.emplace_back(static_cast<IAttrReport*>(fb.defaults->GetBossList()->QueryByClassID(cls, IID_IATTRREPORT)));
+		return fb.held.back().get();
+	}
+	if (!fb.classDefault) fb.classDefault.reset(AttributeUtils::CreateDefault(cls));
+	return fb.classDefault.get();
+}
+
+int64 gScannerQueries = 0;
+
+class ComposeScanner final : public CPMUnknown<IComposeScanner> {
+public:
+	using CPMUnknown::CPMUnknown;
+
+	IAttrReport* QueryAttributeAt(const RangeData& range, const ClassID& attrClass, int32* runLength) const override {
+		return Query(range.Start(), range.End(), attrClass, runLength);
+	}
+	IAttrReport* QueryAttributeAt(int32 start, int32 end, const ClassID& attrClass, int32* runLength) const override {
+		return Query(start, end, attrClass, runLength);
+	}
+
+private:
+	IAttrReport* Query(int32 start, int32 end, const ClassID& attrClass, int32* runLength) const {
+		++gScannerQueries;
+		const TextModelImpl* model = TextModelImpl::Of(this);
+		if (runLength) *runLength = 0;
+		if (!model) return nullptr;
+		start = std::max(start, 0);
+		end = std::clamp(end, start, model->TotalLength());
+		if (start >= model->TotalLength()) return nullptr;
+		Fallbacks fb;
+		int32 segment = 0;
+		IAttrReport* first = Resolve(*model, attrClass, start, &segment, fb);
+		if (!first) return nullptr;
+		// The value's run is walked by runs of the overrides and styles, never by characters.
+		int32 same = std::min(segment, end) - start;
+		while (segment < end) {
+			int32 next = 0;
+			IAttrReport* value = Resolve(*model, attrClass, segment, &next, fb);
+			if (!AttributeUtils::IsEqual(value, first)) break;
+			same = std::min(next, end) - start;
+			segment = next;
+		}
+		if (runLength) *runLength = std::max(same, 0);
+		return AttributeUtils::Copy(first);
+	}
+};
+
+class ItemStrand final : public CPMUnknown<IItemStrand> {
+public:
+	using CPMUnknown::CPMUnknown;
+
+	UID GetOwnedUID(int32 position, const ClassID& ownedClass, int32, int32) const override {
+		const TextModelImpl* model = TextModelImpl::Of(this);
+		if (!model) return kInvalidUID;
+		const auto& owned = model->OwnedAnchors();
+		auto it = std::lower_bound(owned.begin(), owned.end(), position,
+								   [](const OwnedAnchor& o, int32 p) { return o.position < p; });
+		if (it == owned.end() || it->position != position) return kInvalidUID;
+		return ownedClass == kInvalidClass || it->cls == ownedClass ? it->item : kInvalidUID;
+	}
+	UIDList GetOwnedItems(int32 start, int32 end, const ClassID& ownedClass) const override {
+		const TextModelImpl* model = TextModelImpl::Of(this);
+		UIDList items(model ? model->DataBase() : nullptr);
+		if (!model) return items;
+		for (const OwnedAnchor& o : model->OwnedAnchors())
+			if (o.position >= start && o.position < end && (ownedClass == kInvalidClass || o.cls == ownedClass))
+				items.Append(o.item);
+		return items;
+	}
+	int32 GetOwnedItemPosition(UID item) const override {
+		const TextModelImpl* model = TextModelImpl::Of(this);
+		if (!model) return -1;
+		for (const OwnedAnchor& o : model->OwnedAnchors())
+			if (o.item == item) return o.position;
+		return -1;
+	}
+	int32 GetOwnedItemCount() const override {
+		const TextModelImpl* model = TextModelImpl::Of(this);
+		return model ? static_cast<int32>(model->OwnedAnchors().size()) : 0;
+	}
+};
+
+class PrimaryStoryThread final : public CPMUnknown<ITextStoryThread> {
+public:
+	using CPMUnknown::CPMUnknown;
+	ITextModel* QueryTextModel() const override { return static_cast<ITextModel*>(QueryInterface(IID_ITEXTMODEL)); }
+	UIDRef GetTextModelRef() const override { return ::GetUIDRef(this); }
+	int32 GetTextStart() const override { return 0; }
+	int32 GetTextEnd() const override {
+		const TextModelImpl* model = TextModelImpl::Of(this);
+		return model ? model->TotalLength() : 0;
+	}
+	int32 GetTextSpan() const override { return GetTextEnd(); }
+};
+
+class OwnedItemImpl final : public CPMUnknown<IOwnedItem> {
+public:
+	using CPMUnknown::CPMUnknown;
+
+	DiskPage GetDiskPage() const override { return DiskPage(GetTextModelRef(), GetTextIndex()); }
+	UIDRef GetTextModelRef() const override {
+		IDataBase* db = ::GetDataBase(this);
+		return fStory != kInvalidUID && db ? UIDRef(db, fStory) : UIDRef();
+	}
+	int32 GetTextIndex() const override {
+		InterfacePtr<IItemStrand> strand(GetTextModelRef(), IID_IITEMSTRAND);
+		return strand ? strand->GetOwnedItemPosition(::GetUID(this)) : -1;
+	}
+	ICellContent* QueryCellContent() const override {
+		const int32 index = GetTextIndex();
+		InterfacePtr<ITextModel> model(GetTextModelRef(), IID_ITEXTMODEL);
+		if (!model || index < 0) return nullptr;
+		InterfacePtr<ITextStoryThread> thread(model->QueryStoryThread(index));
+		return thread ? static_cast<ICellContent*>(thread->QueryInterface(IID_ICELLCONTENT)) : nullptr;
+	}
+
+	void SetStory(UID story) {
+		RememberValue(this, fStory);
+		fStory = story;
+	}
+
+private:
+	UID fStory = kInvalidUID;
+};
+
+class StoryList final : public CPMUnknown<IStoryList> {
+public:
+	using CPMUnknown::CPMUnknown;
+	int32 GetStoryCount() const override { return static_cast<int32>(fStories.size()); }
+	UID GetNthStoryUID(int32 n) const override {
+		return n >= 0 && n < GetStoryCount() ? fStories[static_cast<std::size_t>(n)] : kInvalidUID;
+	}
+	void Add(UID story) {
+		RememberValue(this, fStories);
+		fStories.push_back(story);
+	}
+	void Remove(UID story) {
+		RememberValue(this, fStories);
+		std::erase(fStories, story);
+	}
+
+private:
+	std::vector<UID> fStories;
+};
+
+}  // namespace
+
+int64 ComposeScannerQueries() { return gScannerQueries; }
+void ResetComposeScannerQueries() { gScannerQueries = 0; }
+
+void SetOwnedItemStory(IDataBase* db, UID item, UID story) {
+	if (!db) return;
+	InterfacePtr<IOwnedItem> owned(db, item, IID_IOWNEDITEM);
+	// Only the host's own implementation keeps a place.
+	if (owned && HasImplementation(owned, IID_IOWNEDITEM, kOwnedItemImpl))
+		static_cast<OwnedItemImpl*>(owned.get())->SetStory(story);
+}
+
+UID NewStory(IDataBase* db) {
+	if (!db) return kInvalidUID;
+	UID story = db->NewUID(kTextStoryBoss);
+	InterfacePtr<IStoryList> stories(db, db->GetRootUID(), IID_ISTORYLIST);
+	if (story != kInvalidUID && stories) static_cast<StoryList*>(stories.get())->Add(story);
+	return story;
+}
+
+void ForgetStory(IDataBase* db, UID story) {
+	if (!db) return;
+	InterfacePtr<IStoryList> stories(db, db->GetRootUID(), IID_ISTORYLIST);
+	if (stories) static_cast<StoryList*>(stories.get())->Remove(story);
+	db->DeleteUID(story);
+}
+
+}  // namespace host
+
+REGISTER_PMINTERFACE(host::TextModelImpl, kTextModelImpl);
+REGISTER_PMINTERFACE(host::ComposeScanner, kComposeScannerImpl);
+REGISTER_PMINTERFACE(host::ItemStrand, kItemStrandImpl);
+REGISTER_PMINTERFACE(host::PrimaryStoryThread, kPrimaryStoryThreadImpl);
+REGISTER_PMINTERFACE(host::OwnedItemImpl, kOwnedItemImpl);
+REGISTER_PMINTERFACE(host::StoryList, kStoryListImpl);

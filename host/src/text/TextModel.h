@@ -1,0 +1,148 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "CPMUnknown.h"
+#include "IAttrReport.h"
+#include "ITextModel.h"
+#include "InterfacePtr.h"
+#include "RangeData.h"
+
+namespace host {
+
+// One stretch of equal override of one attribute class; no value means no override there.
+struct AttrRun {
+	int32 length = 0;
+	InterfacePtr<IAttrReport> value;
+};
+using RunList = std::vector<AttrRun>;
+
+// The text of a table cell: from start for length characters, its closing character last.
+struct CellThread {
+	int32 start = 0;
+	int32 length = 0;
+	UID cell = kInvalidUID;
+	UID table = kInvalidUID;
+};
+
+struct OwnedAnchor {
+	int32 position = 0;
+	UID item = kInvalidUID;
+	ClassID cls;
+};
+
+struct TableAnchor {
+	int32 position = 0;
+	UID table = kInvalidUID;
+};
+
+// A stretch of text taken out of a story with its overrides and owned items, to be put back elsewhere.
+struct TextStretch {
+	std::u32string text;
+	std::map<ClassID, RunList> runs;
+	std::vector<OwnedAnchor> owned;  // positions from the stretch's start
+};
+
+// The text model of a story and what the story's other interfaces read: text, attribute overrides, table cells,
+// owned items. Every change records how to take it back when a command is being processed.
+class TextModelImpl final : public CPMUnknown<ITextModel> {
+public:
+	explicit TextModelImpl(IPMUnknown* boss);
+
+	int32 TotalLength() const override { return static_cast<int32>(fText.size()); }
+	WideString GetText(int32 start, int32 count) const override;
+	textchar GetChar(int32 index) const override;
+	UIDRef GetUIDRef() const override;
+	ITextStoryThread* QueryStoryThread(int32 index) const override;
+	ITextParcelList* QueryTextParcelList(int32 index) const override;
+	IFrameList* QueryFrameList() const override;
+	IPMUnknown* QueryStrand(const ClassID& strand, const PMIID& interfaceID) const override;
+
+	// The implementation behind any interface of a story; nil for anything else. Not counted.
+	static TextModelImpl* Of(const IPMUnknown* story);
+
+	const std::u32string& Text() const { return fText; }
+	// Goes up with every change, undone ones included.
+	uint64 Version() const { return fVersion; }
+	IDataBase* DataBase() const;
+	UID StoryUID() const;
+
+	// Structure.
+	const std::vector<CellThread>& Cells() const { return fCells; }
+	const CellThread* CellAt(int32 index) const;
+	const CellThread* FindCell(UID cell) const;
+	const std::vector<TableAnchor>& TableAnchors() const { return fTables; }
+	int32 TableAnchorPosition(UID table) const;
+	const std::vector<OwnedAnchor>& OwnedAnchors() const { return fOwned; }
+	// The thread that holds the index: [start, end).
+	RangeData ThreadRange(int32 index) const;
+	// Whole paragraphs from the one that holds start to the one that holds end - 1 (start's for an empty range).
+	RangeData ParagraphRange(int32 start, int32 end) const;
+
+	// Attributes: the override of the class at the index (not counted, nil for none) and where its run ends.
+	IAttrReport* OverrideAt(const ClassID& attrClass, int32 index, int32* runEnd = nullptr) const;
+	void SetOverride(const ClassID& attrClass, int32 start, int32 end, IAttrReport* value);
+	std::vector<ClassID> OverrideClasses() const;
+
+	// Edits; the checks come first and the edits trust them.
+	ErrorCode CheckInsert(int32 position, const std::u32string& text) const;
+	void Insert(int32 position, const std::u32string& text);
+	ErrorCode CheckDelete(int32 start, int32 end) const;
+	void Delete(int32 start, int32 end);
+	void InsertOwnedAnchor(int32 position, UID item, const ClassID& itemClass);
+	// Tables: a table's anchor and its empty cells (row by row) at a position of the primary thread.
+	ErrorCode CheckInsertTable(int32 position) const;
+	void InsertTable(int32 position, UID table, const std::vector<UID>& cells);
+	// Empty cells of a table put before the cell thread that starts at position (or at the table's end).
+	void InsertCells(int32 position, UID table, const std::vector<UID>& cells);
+	// Takes the cells out with their text; owned items in them lose their place.
+	void RemoveCells(const std::vector<UID>& cells);
+	// Moves the text of one cell (less its closing character) to the end of another's.
+	void MoveCellText(UID from, UID to);
+
+	// Told of every edit: the story, where, how many characters went, how many came.
+	using EditHook = std::function<void(const UIDRef& story, int32 at, int32 removed, int32 inserted)>;
+	static void SetEditHook(EditHook hook);
+
+private:
+	struct State {
+		std::u32string text;
+		std::map<ClassID, RunList> runs;
+		std::vector<CellThread> cells;
+		std::vector<OwnedAnchor> owned;
+		std::vector<TableAnchor> tables;
+	};
+	void Remember();
+	void Changed(int32 at, int32 removed, int32 inserted);
+	TextStretch Extract(int32 start, int32 end) const;
+	// Puts text and its runs in at position; chars without runs take those of inheritFrom.
+	void PutText(int32 position, const TextStretch& stretch, int32 inheritFrom);
+	void CutText(int32 start, int32 end);
+	// Cuts the text out; its owned items lose their place.
+	void Remove(int32 start, int32 end);
+	void TellOwnedItem(UID item, bool anchored) const;
+
+	std::u32string fText;
+	std::map<ClassID, RunList> fRuns;
+	std::vector<CellThread> fCells;  // in text order
+	std::vector<OwnedAnchor> fOwned;  // in text order
+	std::vector<TableAnchor> fTables;  // in text order
+	uint64 fVersion = 0;
+};
+
+// The place of an owned item, kept by the item (kOwnedItemImpl); the story's item strand tells it.
+void SetOwnedItemStory(IDataBase* db, UID item, UID story);
+
+// How many attribute queries the compose scanners have answered since the host started (tests read it).
+int64 ComposeScannerQueries();
+void ResetComposeScannerQueries();
+
+// A new, empty story of the document's database, in its story list; kInvalidUID for no document's database.
+UID NewStory(IDataBase* db);
+// Takes a story out of the list and the database.
+void ForgetStory(IDataBase* db, UID story);
+
+}  // namespace host

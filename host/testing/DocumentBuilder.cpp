@@ -1,0 +1,227 @@
+#include "DocumentBuilder.h"
+
+#include "CmdUtils.h"
+#include "CreateObject.h"
+#include "IAttrReport.h"
+#include "ICellContent.h"
+#include "IDocument.h"
+#include "IFrameUtils.h"
+#include "IHierarchy.h"
+#include "IIntData.h"
+#include "IMultiColumnTextFrame.h"
+#include "INewPageItemCmdData.h"
+#include "ISpread.h"
+#include "ISpreadList.h"
+#include "IStringData.h"
+#include "ITableCommandData.h"
+#include "ITableModel.h"
+#include "ITextAttrBoolean.h"
+#include "ITextAttrInt16.h"
+#include "ITextAttrInt32.h"
+#include "ITextAttrString.h"
+#include "ITextAttrUID.h"
+#include "ITextAttributes.h"
+#include "ITextModel.h"
+#include "ITextModelCmds.h"
+#include "ITextStoryThread.h"
+#include "InterfacePtr.h"
+#include "TableIDs.h"
+#include "TextIDs.h"
+#include "UtilsBoss.h"
+#include "core/HostEntry.h"
+
+namespace testkit {
+
+DocumentBuilder::DocumentBuilder(const UIDRef& document) : fDocument(document), fDB(document.GetDataBase()) {}
+
+bool DocumentBuilder::Process(ICommand* command) {
+	if (!command) {
+		fLastError = kFailure;
+		return false;
+	}
+	host::EntryScope entry;
+	fLastError = CmdUtils::ProcessCommand(command);
+	return fLastError == kSuccess;
+}
+
+UIDRef DocumentBuilder::NewTextFrame(const std::string& text, int32 columns, int32 capacity) {
+	UID page = kInvalidUID;
+	InterfacePtr<ISpreadList> spreads(fDocument, IID_ISPREADLIST);
+	InterfacePtr<ISpread> spread(fDB, spreads ? spreads->GetNthSpreadUID(0) : kInvalidUID, IID_ISPREAD);
+	if (spread) page = spread->GetNthPageUID(0);
+	InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kCreateTextFrameCmdBoss));
+	InterfacePtr<INewPageItemCmdData> item(cmd, IID_INEWPAGEITEMCMDDATA);
+	InterfacePtr<ICreateFrameData> frame(cmd, IID_ICREATEFRAMEDATA);
+	if (!item || !frame) return UIDRef();
+	item->Set(fDB, kSplineItemBoss, page, {PMPoint(100, 100), PMPoint(200, 200)});
+	frame->SetColumnCount(columns);
+	frame->SetColumnCapacity(capacity);
+	if (!Process(cmd)) return UIDRef();
+	const UIDRef spline = cmd->GetItemList()->GetRef(0);
+	if (!text.empty() && !AppendText(StoryOf(spline), text)) return UIDRef();
+	return spline;
+}
+
+UIDRef DocumentBuilder::StoryOf(const UIDRef& spline) const {
+	InterfacePtr<IMultiColumnTextFrame> frame(TextFrameOf(spline), IID_IMULTICOLUMNTEXTFRAME);
+	return frame ? UIDRef(spline.GetDataBase(), frame->GetTextModelUID()) : UIDRef();
+}
+
+UIDRef DocumentBuilder::TextFrameOf(const UIDRef& spline) const {
+	InterfacePtr<IPMUnknown> item(spline, IID_IUNKNOWN);
+	return item ? UIDRef(spline.GetDataBase(), Utils<IFrameUtils>()->GetTextFrameUID(item)) : UIDRef();
+}
+
+bool DocumentBuilder::ThreadFrames(const UIDRef& from, const UIDRef& to) {
+	InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kThreadTextFramesCmdBoss));
+	if (!cmd) return false;
+	cmd->SetItemList(UIDList(fDB, {from.GetUID(), to.GetUID()}));
+	return Process(cmd);
+}
+
+bool DocumentBuilder::InsertText(const UIDRef& story, int32 position, const std::string& text) {
+	InterfacePtr<ITextModelCmds> cmds(story, IID_ITEXTMODELCMDS);
+	if (!cmds) return false;
+	InterfacePtr<ICommand> cmd(cmds->InsertCmd(position, std::make_shared<WideString>(text.c_str())));
+	return Process(cmd);
+}
+
+bool DocumentBuilder::AppendText(const UIDRef& story, const std::string& text) {
+	InterfacePtr<ITextModel> model(story, IID_ITEXTMODEL);
+	return model && InsertText(story, model->TotalLength() - 1, text);
+}
+
+bool DocumentBuilder::ReplaceText(const UIDRef& story, int32 start, int32 end, const std::string& text) {
+	InterfacePtr<ITextModelCmds> cmds(story, IID_ITEXTMODELCMDS);
+	if (!cmds) return false;
+	InterfacePtr<ICommand> cmd(cmds->ReplaceCmd(start, end - start, std::make_shared<WideString>(text.c_str())));
+	return Process(cmd);
+}
+
+UIDRef DocumentBuilder::PlaceTable(const UIDRef& story, int32 rows, int32 cols,
+								   const std::vector<std::vector<std::string>>& texts, int32 position) {
+	InterfacePtr<ITextModel> model(story, IID_ITEXTMODEL);
+	if (!model) return UIDRef();
+	InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kTableCommandBoss));
+	InterfacePtr<ITableCommandData> data(cmd, IID_ITABLECOMMANDDATA);
+	if (!data) return UIDRef();
+	data->Set(ITableCommandData::kInsertTable, position < 0 ? model->TotalLength() - 1 : position, 0, rows, cols);
+	cmd->SetItemList(UIDList(story));
+	if (!Process(cmd)) return UIDRef();
+	const UIDRef table = cmd->GetItemList()->GetRef(0);
+	for (int32 r = 0; r < rows && r < static_cast<int32>(texts.size()); ++r)
+		for (int32 c = 0; c < cols && c < static_cast<int32>(texts[static_cast<std::size_t>(r)].size()); ++c)
+			if (!texts[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)].empty() &&
+				!SetCellText(table, GridAddress(r, c), texts[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]))
+				return UIDRef();
+	return table;
+}
+
+bool DocumentBuilder::SetCellText(const UIDRef& table, const GridAddress& cell, const std::string& text) {
+	const RangeData range = CellRange(table, cell);
+	const UIDRef story = StoryOfTable(table);
+	if (!story.GetDataBase() || range.Start() < 0) return false;
+	return ReplaceText(story, range.Start(), range.End(), text);
+}
+
+bool DocumentBuilder::MergeCells(const UIDRef& table, const GridArea& area) {
+	InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kTableCommandBoss));
+	InterfacePtr<ITableCommandData> data(cmd, IID_ITABLECOMMANDDATA);
+	if (!data) return false;
+	data->Set(ITableCommandData::kMergeCells, 0, 0, 0, 0, area);
+	cmd->SetItemList(UIDList(table));
+	return Process(cmd);
+}
+
+bool DocumentBuilder::InsertRows(const UIDRef& table, int32 at, int32 count) {
+	InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kTableCommandBoss));
+	InterfacePtr<ITableCommandData> data(cmd, IID_ITABLECOMMANDDATA);
+	if (!data) return false;
+	data->Set(ITableCommandData::kInsertRows, at, count);
+	cmd->SetItemList(UIDList(table));
+	return Process(cmd);
+}
+
+bool DocumentBuilder::ApplyAttributes(const UIDRef& story, const RangeData& range,
+									  const std::shared_ptr<AttributeBossList>& attributes) {
+	InterfacePtr<ITextModelCmds> cmds(story, IID_ITEXTMODELCMDS);
+	if (!cmds) return false;
+	InterfacePtr<ICommand> cmd(cmds->ApplyCmd(range.Start(), range.Length(), attributes, kCharAttrStrandBoss));
+	return Process(cmd);
+}
+
+UIDRef DocumentBuilder::NewCharStyle(const std::string& name, const AttributeBossList& attributes) {
+	InterfacePtr<IDocument> document(fDocument, IID_IDOCUMENT);
+	if (!document) return UIDRef();
+	InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kNewStyleCmdBoss));
+	InterfacePtr<IIntData> kind(cmd, IID_IINTDATA);
+	InterfacePtr<IStringData> styleName(cmd, IID_ISTRINGDATA);
+	InterfacePtr<ITextAttributes> styleAttributes(cmd, IID_ITEXTATTRIBUTES);
+	if (!kind || !styleName || !styleAttributes) return UIDRef();
+	kind->Set(0);
+	styleName->Set(PMString(name.c_str(), PMString::kNoTranslateDuringCall));
+	styleAttributes->ApplyAttributes(&attributes);
+	cmd->SetItemList(UIDList(document->GetDocWorkSpace()));
+	if (!Process(cmd)) return UIDRef();
+	return cmd->GetItemList()->GetRef(0);
+}
+
+std::string DocumentBuilder::Text(const UIDRef& story) const {
+	InterfacePtr<ITextModel> model(story, IID_ITEXTMODEL);
+	return model ? model->GetText(0, model->TotalLength()).GetUTF8String() : std::string();
+}
+
+std::string DocumentBuilder::CellText(const UIDRef& table, const GridAddress& cell) const {
+	const RangeData range = CellRange(table, cell);
+	InterfacePtr<ITextModel> model(StoryOfTable(table), IID_ITEXTMODEL);
+	return model ? model->GetText(range.Start(), range.Length()).GetUTF8String() : std::string();
+}
+
+RangeData DocumentBuilder::CellRange(const UIDRef& table, const GridAddress& cell) const {
+	InterfacePtr<ITableModel> model(table, IID_ITABLEMODEL);
+	if (!model || !model->IsValid(cell)) return RangeData();
+	InterfacePtr<IPMUnknown> content(model->QueryCellContentBoss(model->GetCellAnchor(cell)));
+	InterfacePtr<ITextStoryThread> thread(content, IID_ITEXTSTORYTHREAD);
+	return thread ? RangeData(thread->GetTextStart(), thread->GetTextEnd() - 1) : RangeData();
+}
+
+UIDRef DocumentBuilder::StoryOfTable(const UIDRef& table) const {
+	InterfacePtr<ITableModel> model(table, IID_ITABLEMODEL);
+	return model ? model->GetStoryRef() : UIDRef();
+}
+
+namespace {
+template <class I, class T>
+IAttrReport* NewAttribute(const ClassID& cls, const PMIID& iid, const T& value) {
+	InterfacePtr<IAttrReport> attr(static_cast<IAttrReport*>(CreateObject(cls, IID_IATTRREPORT)));
+	InterfacePtr<I> v(attr, iid);
+	if (!v) return nullptr;
+	v->Set(value);
+	return attr.forget();
+}
+}  // namespace
+
+std::shared_ptr<AttributeBossList> AttributesOf(std::initializer_list<const IPMUnknown*> attributes) {
+	auto list = std::make_shared<AttributeBossList>();
+	for (const IPMUnknown* a : attributes) {
+		list->ApplyAttribute(a);
+		if (a) a->Release();
+	}
+	return list;
+}
+
+IAttrReport* NewInt16Attribute(const ClassID& cls, int16 value) {
+	return NewAttribute<ITextAttrInt16>(cls, IID_ITEXTATTRINT16, value);
+}
+IAttrReport* NewInt32Attribute(const ClassID& cls, int32 value) {
+	return NewAttribute<ITextAttrInt32>(cls, IID_ITEXTATTRINT32, value);
+}
+IAttrReport* NewBooleanAttribute(const ClassID& cls, bool16 value) {
+	return NewAttribute<ITextAttrBoolean>(cls, IID_ITEXTATTRBOOLEAN, value);
+}
+IAttrReport* NewStringAttribute(const ClassID& cls, const std::string& value) {
+	return NewAttribute<ITextAttrString>(cls, IID_ITEXTATTRSTRING, PMString(value.c_str(), PMString::kNoTranslateDuringCall));
+}
+IAttrReport* NewUIDAttribute(const ClassID& cls, UID value) { return NewAttribute<ITextAttrUID>(cls, IID_ITEXTATTRUID, value); }
+
+}  // namespace testkit

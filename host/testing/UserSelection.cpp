@@ -1,0 +1,50 @@
+#include "UserSelection.h"
+
+#include <algorithm>
+
+#include "core/HostEntry.h"
+#include "selection/SelectionManager.h"
+
+namespace testkit {
+
+UserSelection::UserSelection(const UIDRef& document) : fManager(host::QuerySelectionManagerOf(document.GetDataBase())) {}
+
+bool UserSelection::SelectCells(const UIDRef& table, const GridArea& area) {
+	host::EntryScope entry;
+	host::SelectionManagerImpl* m = host::SelectionManagerImpl::Of(fManager);
+	return m && m->SelectCells(table, area);
+}
+
+bool UserSelection::SelectCell(const UIDRef& table, const GridAddress& cell) {
+	return SelectCells(table, GridArea(cell.row, cell.col, cell.row + 1, cell.col + 1));
+}
+
+bool UserSelection::SelectText(const UIDRef& story, int32 start, int32 end) {
+	host::EntryScope entry;
+	host::SelectionManagerImpl* m = host::SelectionManagerImpl::Of(fManager);
+	return m && m->SelectText(story, RangeData(start, end));
+}
+
+bool UserSelection::PlaceCaret(const UIDRef& story, int32 index) { return SelectText(story, index, index); }
+
+bool UserSelection::SelectFrames(const std::vector<UIDRef>& items) {
+	host::EntryScope entry;
+	host::SelectionManagerImpl* m = host::SelectionManagerImpl::Of(fManager);
+	if (!m) return false;
+	UIDList list(items.empty() ? m->GetDataBase() : items.front().GetDataBase());
+	for (const UIDRef& item : items) list.Append(item.GetUID());
+	return m->SelectPageItems(list);
+}
+
+void UserSelection::SelectNothing() {
+	host::EntryScope entry;
+	if (fManager) fManager->DeselectAll();
+}
+
+bool UserSelection::AlsoSelect(const ClassID& concreteClass) {
+	host::EntryScope entry;
+	host::SelectionManagerImpl* m = host::SelectionManagerImpl::Of(fManager);
+	return m && m->AddConcreteSelection(concreteClass);
+}
+
+}  // namespace testkit

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "GridArea.h"
+#include "ISelectionManager.h"
+#include "InterfacePtr.h"
+#include "UIDRef.h"
+
+namespace testkit {
+
+// Selects in a document as a user would: each call is one user action on the document's selection manager (the
+// manager of no document when the reference names none), with the broadcasts and lazy notifications that follow.
+class UserSelection {
+public:
+	explicit UserSelection(const UIDRef& document);
+
+	ISelectionManager* Manager() const { return fManager.get(); }
+
+	bool SelectCells(const UIDRef& table, const GridArea& area);
+	bool SelectCell(const UIDRef& table, const GridAddress& cell);
+	bool SelectText(const UIDRef& story, int32 start, int32 end);
+	bool PlaceCaret(const UIDRef& story, int32 index);
+	// Page items, the splines of text frames among them.
+	bool SelectFrames(const std::vector<UIDRef>& items);
+	void SelectNothing();
+	// Adds a concrete selection boss of a test's class to what is selected now, after the host's own.
+	bool AlsoSelect(const ClassID& concreteClass);
+
+private:
+	InterfacePtr<ISelectionManager> fManager;
+};
+
+}  // namespace testkit

@@ -1,0 +1,144 @@
+#include "NumoUIFormatAttributes.h"
+
+#include "CmdUtils.h"
+#include "CreateObject.h"
+#include "IActiveContext.h"
+#include "IAttrReport.h"
+#include "IBoolData.h"
+#include "IComposeScanner.h"
+#include "IItemStrand.h"
+#include "INumoFormulaFormatType.h"
+#include "INumoSelectionSuite.h"
+#include "ISelectionManager.h"
+#include "ISession.h"
+#include "ITextAttrBoolean.h"
+#include "ITextAttrInt16.h"
+#include "ITextAttrInt32.h"
+#include "ITextAttrString.h"
+#include "ITextAttrUID.h"
+#include "ITextModel.h"
+#include "ITextModelCmds.h"
+#include "InterfacePtr.h"
+#include "NumoCheck.h"
+#include "NumoModelIDs.h"
+
+const NumoUIFormatAttributes::Attribute NumoUIFormatAttributes::kReadOrder[15] = {
+	{kNumoFormulaFormatTypeAttrBoss, IID_INUMOFORMULAFORMATTYPE},
+	{kNumoFormulaDecimalPlacesAttrBoss, IID_ITEXTATTRINT16},
+	{kNumoFormulaLeadingZerosAttrBoss, IID_ITEXTATTRINT16},
+	{kNumoFormulaDecimalSymbolAttrBoss, IID_ITEXTATTRINT32},
+	{kNumoFormulaThousandsSymbolAttrBoss, IID_ITEXTATTRINT32},
+	{kNumoFormulaUseThousandsSeparatorAttrBoss, IID_ITEXTATTRBOOLEAN},
+	{kNumoFormulaCurrencyFormatAttrBoss, IID_ITEXTATTRSTRING},
+	{kNumoFormulaPercentageFormatAttrBoss, IID_ITEXTATTRSTRING},
+	{kNumoFormulaCustomFormatAttrBoss, IID_ITEXTATTRSTRING},
+	{kNumoFormulaPositiveFormatAttrBoss, IID_ITEXTATTRSTRING},
+	{kNumoFormulaPositiveCharStyleAttrBoss, IID_ITEXTATTRUID},
+	{kNumoFormulaPositiveCellStyleAttrBoss, IID_ITEXTATTRUID},
+	{kNumoFormulaNegativeFormatAttrBoss, IID_ITEXTATTRSTRING},
+	{kNumoFormulaNegativeCharStyleAttrBoss, IID_ITEXTATTRUID},
+	{kNumoFormulaNegativeCellStyleAttrBoss, IID_ITEXTATTRUID},
+};
+
+namespace {
+
+template <class I>
+bool EqualValues(const IPMUnknown* a, const IPMUnknown* b) {
+	return static_cast<const I*>(a)->Get() == static_cast<const I*>(b)->Get();
+}
+
+// Two values of one attribute, compared as their value interfaces hold them.
+bool SameValue(const PMIID& valueIID, const IPMUnknown* a, const IPMUnknown* b) {
+	if (valueIID == IID_INUMOFORMULAFORMATTYPE)
+		return static_cast<const INumoFormulaFormatType*>(a)->GetFormatType() ==
+			   static_cast<const INumoFormulaFormatType*>(b)->GetFormatType();
+	if (valueIID == IID_ITEXTATTRINT16) return EqualValues<ITextAttrInt16>(a, b);
+	if (valueIID == IID_ITEXTATTRINT32) return EqualValues<ITextAttrInt32>(a, b);
+	if (valueIID == IID_ITEXTATTRBOOLEAN) return EqualValues<ITextAttrBoolean>(a, b);
+	if (valueIID == IID_ITEXTATTRSTRING)
+		return !(static_cast<const ITextAttrString*>(a)->Get() != static_cast<const ITextAttrString*>(b)->Get());
+	if (valueIID == IID_ITEXTATTRUID) return EqualValues<ITextAttrUID>(a, b);
+	return false;
+}
+
+bool ForceEvaluation(const UIDList& formulas) {
+	InterfacePtr<ICommand> evaluateFormulaCmd(CmdUtils::CreateCommand(kNumoEvaluateFormulaCmdBoss));
+	if (!NUMO_CHECK(evaluateFormulaCmd)) return false;
+	evaluateFormulaCmd->SetItemList(formulas);
+	InterfacePtr<IBoolData> forceEvaluationData(evaluateFormulaCmd, IID_IBOOLDATA);
+	if (!NUMO_CHECK(forceEvaluationData)) return false;
+	forceEvaluationData->Set(kTrue);
+	return NUMO_CHECK_COMMAND(CmdUtils::ProcessCommand(evaluateFormulaCmd), evaluateFormulaCmd);
+}
+
+}  // namespace
+
+bool NumoUIFormatAttributes::ReadRange(ITextModel* textModel, const RangeData& range, AttributeBossList& attributes,
+									   bool first) {
+	InterfacePtr<IComposeScanner> composeScanner(textModel, IID_ICOMPOSESCANNER);
+	if (!NUMO_CHECK(composeScanner)) return false;
+	for (const Attribute& a : kReadOrder) {
+		int32 runLength = 0;
+		InterfacePtr<IAttrReport> attrReport(composeScanner->QueryAttributeAt(range, a.attrClass, &runLength));
+		if (!NUMO_CHECK(attrReport)) return false;
+		InterfacePtr<IPMUnknown> attr(attrReport, a.valueIID);
+		if (!NUMO_CHECK(attr)) return false;
+		// The scanner tells over how much of the range the value holds: no walk over the characters.
+		const bool uniform = runLength == range.Length();
+		if (first) {
+			if (uniform) attributes.ApplyAttribute(attr, kInvalidClass);
+			continue;
+		}
+		if (!attributes.ContainsAttribute(a.attrClass)) continue;
+		if (!uniform) {
+			attributes.ClearOverride(a.attrClass);
+			continue;
+		}
+		InterfacePtr<IPMUnknown> oldAttr(attributes.QueryByClassID(a.attrClass, a.valueIID));
+		if (!NUMO_CHECK(oldAttr)) return false;
+		if (!SameValue(a.valueIID, oldAttr, attr)) attributes.ClearOverride(a.attrClass);
+	}
+	return true;
+}
+
+bool NumoUIFormatAttributes::Apply(ITextModel* textModel, const K2Vector<RangeData>& ranges,
+								   const std::shared_ptr<AttributeBossList>& attributes) {
+	InterfacePtr<ITextModelCmds> textModelCmds(textModel, IID_ITEXTMODELCMDS);
+	if (!NUMO_CHECK(textModelCmds)) return false;
+	InterfacePtr<ICommand> applyCmd(ranges.size() == 1
+										? textModelCmds->ApplyCmd(ranges[0].Start(), ranges[0].Length(), attributes,
+																  kCharAttrStrandBoss)
+										: textModelCmds->ApplyCmd(ranges, attributes, kCharAttrStrandBoss));
+	if (!NUMO_CHECK(applyCmd)) return false;
+	return NUMO_CHECK_COMMAND(CmdUtils::ProcessCommand(applyCmd), applyCmd);
+}
+
+bool NumoUIFormatAttributes::HoldsCharacterStyle(const AttributeBossList& attributes) {
+	return attributes.ContainsAttribute(kNumoFormulaPositiveCharStyleAttrBoss) ||
+		   attributes.ContainsAttribute(kNumoFormulaNegativeCharStyleAttrBoss);
+}
+
+void NumoUIFormatAttributes::EvaluateSelectedFormulas() {
+	ISession* session = GetExecutionContextSession();
+	IActiveContext* context = session ? session->GetActiveContext() : nullptr;
+	ISelectionManager* selectionManager = context ? context->GetContextSelection() : nullptr;
+	InterfacePtr<INumoSelectionSuite> suite(selectionManager, IID_INUMOSELECTIONSUITE);
+	if (!NUMO_CHECK(suite)) return;
+	if (!suite->CanGetSelectedFormulas()) return;
+	const UIDList uidList = suite->GetSelectedFormulas();
+	if (!::numo::CheckNotNil(!(uidList == UIDList()), __FILE__, __LINE__, "uidList")) return;
+	ForceEvaluation(uidList);
+}
+
+bool NumoUIFormatAttributes::EvaluateFormulasIn(ITextModel* textModel, const RangeData& range) {
+	UIDList formulas(::GetDataBase(textModel));
+	InterfacePtr<IItemStrand> itemStrand(
+		static_cast<IItemStrand*>(textModel ? textModel->QueryStrand(kOwnedItemStrandBoss, IID_IITEMSTRAND) : nullptr));
+	if (!NUMO_CHECK(itemStrand)) return false;
+	for (int32 index = range.Start(); index < range.End(); ++index) {
+		const UID formula = itemStrand->GetOwnedUID(index, kNumoFormulaBoss, 0, 0);
+		if (formula != kInvalidUID) formulas.Append(formula);
+	}
+	if (formulas.IsEmpty()) return true;
+	return ForceEvaluation(formulas);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "AttributeBossList.h"
+#include "K2Vector.h"
+#include "RangeData.h"
+#include "TypedID.h"
+
+class ITextModel;
+
+// The fifteen formula format attributes of a stretch of text, read and written the one way the selection suites and
+// the Formulas panel share. Failures are logged and end the operation; the attributes read before stay.
+class NumoUIFormatAttributes {
+public:
+	struct Attribute {
+		ClassID attrClass;
+		PMIID valueIID;
+	};
+	// In the order they are read: an attribute that cannot be read ends the read, so the order decides what a
+	// failed read leaves.
+	static const Attribute kReadOrder[15];
+
+	// Reads the attributes over the range into the list: with first, each that holds one value over the whole range
+	// (one scanner query per attribute); after the first range, the list keeps only what also holds one value here,
+	// and the same one. False when the read stopped at a failure.
+	static bool ReadRange(ITextModel* textModel, const RangeData& range, AttributeBossList& attributes, bool first);
+
+	// Applies the list to the ranges with one apply command; false when it was not applied.
+	static bool Apply(ITextModel* textModel, const K2Vector<RangeData>& ranges,
+					  const std::shared_ptr<AttributeBossList>& attributes);
+	// Whether the list holds a character style of the results, whose writing has the formulas evaluated again.
+	static bool HoldsCharacterStyle(const AttributeBossList& attributes);
+	// Forces the evaluation of the formulas of the current selection, as the model's selection suite gives them.
+	static void EvaluateSelectedFormulas();
+	// Forces the evaluation of the formulas anchored in the range; false when it failed.
+	static bool EvaluateFormulasIn(ITextModel* textModel, const RangeData& range);
+};

@@ -1,0 +1,232 @@
+#include "CmdUtils.h"
+#include "CreateObject.h"
+#include "IDocument.h"
+#include "IItemStrand.h"
+#include "IOwnedItem.h"
+#include "ISubject.h"
+#include "ITextAttributes.h"
+#include "ITextModel.h"
+#include "ITextModelCmds.h"
+#include "ITextStoryThread.h"
+#include "TextFixture.h"
+
+using namespace testkit;
+using textfakes::kSizeAttrBoss;
+
+class TextModelTest : public TextFixture {
+protected:
+	ITextModel* Model() { return fModel ? fModel.get() : (fModel.reset(static_cast<ITextModel*>(story.GetDataBase()->Instantiate(story.GetUID(), IID_ITEXTMODEL))), fModel.get()); }
+	ErrorCode Run(ICommand* adopted) {
+		InterfacePtr<ICommand> cmd(adopted);
+		return CmdUtils::ProcessCommand(cmd);
+	}
+	ITextModelCmds* Cmds() {
+		if (!fCmds) fCmds.reset(static_cast<ITextModelCmds*>(story.GetDataBase()->Instantiate(story.GetUID(), IID_ITEXTMODELCMDS)));
+		return fCmds;
+	}
+	void TearDown() override {
+		fModel.reset();
+		fCmds.reset();
+		TextFixture::TearDown();
+	}
+
+	InterfacePtr<ITextModel> fModel;
+	InterfacePtr<ITextModelCmds> fCmds;
+};
+
+TEST_F(TextModelTest, EditsKeepTheStructureOfTheStoryAndRefuseWhatWouldBreakIt) {
+	EXPECT_EQ(builder->Text(story), "\r") << "a new story is one paragraph end";
+	ASSERT_TRUE(builder->AppendText(story, "abcdef"));
+	struct Case {
+		const char* what;
+		std::function<ICommand*()> make;
+		ErrorCode result;
+		const char* text;
+	} cases[] = {
+		{"delete", [&] { return Cmds()->DeleteCmd(1, 2); }, kSuccess, "adef\r"},
+		{"replace", [&] { return Cmds()->ReplaceCmd(0, 1, std::make_shared<WideString>("XY")); }, kSuccess, "XYdef\r"},
+		{"insert", [&] { return Cmds()->InsertCmd(5, std::make_shared<WideString>("!")); }, kSuccess, "XYdef!\r"},
+		{"the final paragraph end", [&] { return Cmds()->DeleteCmd(5, 2); }, kInvalidParameterError, "XYdef!\r"},
+		{"past the end", [&] { return Cmds()->InsertCmd(7, std::make_shared<WideString>("z")); }, kInvalidParameterError,
+		 "XYdef!\r"},
+		{"a structure character", [&] { return Cmds()->InsertCmd(0, std::make_shared<WideString>(U"\x1D")); },
+		 kInvalidParameterError, "XYdef!\r"},
+		{"a negative length", [&] { return Cmds()->DeleteCmd(2, -1); }, kInvalidParameterError, "XYdef!\r"},
+	};
+	for (const Case& c : cases) {
+		EXPECT_EQ(Run(c.make()), c.result) << c.what;
+		EXPECT_EQ(builder->Text(story), c.text) << c.what;
+	}
+}
+
+TEST_F(TextModelTest, AFailedCommandTakesBackTheTextItsAttributesAndItsOwnedItems) {
+	ASSERT_TRUE(builder->AppendText(story, "abc"));
+	const UID item = story.GetDataBase()->NewUID(textfakes::kOwnedThingBoss);
+	InterfacePtr<ICommand> outer(CmdUtils::CreateCommand(hostfakes::kTestCommandBoss));
+	static_cast<hostfakes::TestCommand*>(outer.get())->body = [&] {
+		EXPECT_EQ(Run(Cmds()->InsertCmd(1, std::make_shared<WideString>("123"))), kSuccess);
+		EXPECT_EQ(Run(Cmds()->ApplyCmd(0, 4, Size(9), kCharAttrStrandBoss)), kSuccess);
+		EXPECT_EQ(Run(Cmds()->InsertOwnedItemCmd(0, item)), kSuccess);
+		return kFailure;
+	};
+	EXPECT_EQ(CmdUtils::ProcessCommand(outer), kFailure);
+	EXPECT_EQ(builder->Text(story), "abc\r");
+	EXPECT_EQ(SizeAt(0, 3), 0);
+	InterfacePtr<IOwnedItem> owned(story.GetDataBase(), item, IID_IOWNEDITEM);
+	EXPECT_FALSE(owned->GetDiskPage().IsValid());
+	InterfacePtr<IItemStrand> strand(static_cast<IItemStrand*>(Model()->QueryStrand(kOwnedItemStrandBoss, IID_IITEMSTRAND)));
+	EXPECT_EQ(strand->GetOwnedItemCount(), 0);
+}
+
+TEST_F(TextModelTest, OneQueryTellsHowFarAValueHolds) {
+	ASSERT_TRUE(builder->AppendText(story, "abcdefgh"));
+	ASSERT_TRUE(builder->ApplyAttributes(story, RangeData(2, 5), Size(5)));
+	// Applied apart, equal values still make one run.
+	ASSERT_TRUE(builder->ApplyAttributes(story, RangeData(5, 6), Size(5)));
+	ASSERT_TRUE(builder->ApplyAttributes(story, RangeData(6, 8), Size(7)));
+	struct Case {
+		int32 start, end;
+		int16 value;
+		int32 run;
+	} cases[] = {
+		{0, 8, 0, 2}, {2, 6, 5, 4}, {2, 8, 5, 4}, {3, 4, 5, 1}, {6, 9, 7, 2}, {4, 4, 5, 0}, {9, 9, -1, 0},
+	};
+	for (const Case& c : cases) {
+		int32 run = -1;
+		EXPECT_EQ(SizeAt(c.start, c.end, &run), c.value) << c.start << ".." << c.end;
+		EXPECT_EQ(run, c.run) << c.start << ".." << c.end;
+	}
+	InterfacePtr<IComposeScanner> scanner(story, IID_ICOMPOSESCANNER);
+	EXPECT_EQ(InterfacePtr<IAttrReport>(scanner->QueryAttributeAt(0, 4, kSizeAttrBoss)).get() != nullptr, true)
+		<< "the form without a run length";
+	EXPECT_EQ(scanner->QueryAttributeAt(RangeData(0, 4), hostfakes::kPlainBoss, nullptr), nullptr)
+		<< "a class that is no text attribute";
+}
+
+TEST_F(TextModelTest, ValuesComeFromOverridesThenCharacterStyleThenParagraphStyleThenDefaults) {
+	ASSERT_TRUE(builder->AppendText(story, "one\rtwo\rthree"));
+	EXPECT_EQ(SizeAt(0, 1), 0) << "the attribute's own default";
+
+	InterfacePtr<IDocument> doc(document, IID_IDOCUMENT);
+	InterfacePtr<ICommand> defaults(CmdUtils::CreateCommand(kApplyTextAttrCmdBoss));
+	InterfacePtr<ITextAttributes>(defaults, IID_ITEXTATTRIBUTES)->ApplyAttributes(Size(13).get());
+	defaults->SetItemList(UIDList(doc->GetDocWorkSpace()));
+	ASSERT_EQ(CmdUtils::ProcessCommand(defaults), kSuccess);
+
+	AttributeBossList charStyleAttrs, paraStyleAttrs;
+	charStyleAttrs.ApplyAttributes(Size(11).get());
+	paraStyleAttrs.ApplyAttributes(Size(12).get());
+	const UIDRef charStyle = builder->NewCharStyle("Eleven", charStyleAttrs);
+	const UIDRef paraStyle = builder->NewCharStyle("Twelve", paraStyleAttrs);
+	ASSERT_TRUE(charStyle.GetDataBase() && paraStyle.GetDataBase());
+	ASSERT_TRUE(builder->ApplyAttributes(story, RangeData(0, 2),
+										 AttributesOf({NewUIDAttribute(kCharStyleAttrBoss, charStyle.GetUID())})));
+	ASSERT_EQ(Run(Cmds()->ApplyCmd(5, 0, AttributesOf({NewUIDAttribute(kParaStyleAttrBoss, paraStyle.GetUID())}),
+								   kParaAttrStrandBoss)),
+			  kSuccess);
+	ASSERT_TRUE(builder->ApplyAttributes(story, RangeData(1, 2), Size(10)));
+
+	struct Case {
+		int32 index;
+		int16 size;
+	} cases[] = {{0, 11}, {1, 10}, {2, 13}, {4, 12}, {7, 12}, {8, 13}};
+	for (const Case& c : cases) EXPECT_EQ(SizeAt(c.index, c.index + 1), c.size) << c.index;
+
+	ASSERT_EQ(Run(Cmds()->ClearOverridesCmd(0, 3, Size(0), kCharAttrStrandBoss)), kSuccess);
+	EXPECT_EQ(SizeAt(1, 2), 11) << "the override is gone, the style stays";
+}
+
+TEST_F(TextModelTest, TheStoryKeepsCopiesOfItsValues) {
+	ASSERT_TRUE(builder->AppendText(story, "abc"));
+	std::shared_ptr<AttributeBossList> list = Size(4);
+	ASSERT_TRUE(builder->ApplyAttributes(story, RangeData(0, 3), list));
+	InterfacePtr<ITextAttrInt16>(static_cast<ITextAttrInt16*>(list->QueryByClassID(kSizeAttrBoss, IID_ITEXTATTRINT16)))->Set(99);
+	InterfacePtr<IComposeScanner> scanner(story, IID_ICOMPOSESCANNER);
+	InterfacePtr<ITextAttrInt16> read(
+		InterfacePtr<IAttrReport>(scanner->QueryAttributeAt(0, 3, kSizeAttrBoss)).get(), IID_ITEXTATTRINT16);
+	read->Set(77);
+	EXPECT_EQ(SizeAt(0, 3), 4);
+}
+
+TEST_F(TextModelTest, NewTextTakesTheAttributesBeforeItAndReplacedTextThoseItReplaces) {
+	ASSERT_TRUE(builder->AppendText(story, "ab"));
+	ASSERT_TRUE(builder->ApplyAttributes(story, RangeData(0, 2), Size(5)));
+	ASSERT_TRUE(builder->InsertText(story, 2, "X"));
+	ASSERT_TRUE(builder->InsertText(story, 0, "Y"));
+	EXPECT_EQ(builder->Text(story), "YabX\r");
+	EXPECT_EQ(SizeAt(0, 4), 5) << "the whole text carries the size";
+	ASSERT_TRUE(builder->ApplyAttributes(story, RangeData(1, 2), Size(8)));
+	ASSERT_TRUE(builder->ReplaceText(story, 1, 3, "pqr"));
+	EXPECT_EQ(builder->Text(story), "YpqrX\r");
+	int32 run = 0;
+	EXPECT_EQ(SizeAt(1, 4, &run), 8);
+	EXPECT_EQ(run, 3);
+}
+
+TEST_F(TextModelTest, TheParagraphStrandTakesWholeParagraphs) {
+	ASSERT_TRUE(builder->AppendText(story, "one\rtwo\rthree"));
+	ASSERT_EQ(Run(Cmds()->ApplyCmd(5, 1, Size(6), kParaAttrStrandBoss)), kSuccess);
+	int32 run = 0;
+	EXPECT_EQ(SizeAt(4, 8, &run), 6);
+	EXPECT_EQ(run, 4) << "two and its paragraph end";
+	EXPECT_EQ(SizeAt(3, 4), 0);
+	EXPECT_EQ(SizeAt(8, 9), 0);
+	EXPECT_EQ(Run(Cmds()->ApplyCmd(0, 2, Size(6), ClassID(0x1234))), kInvalidParameterError) << "no such strand";
+}
+
+TEST_F(TextModelTest, OwnedItemsStandOnAnchorsAndMoveWithTheText) {
+	ASSERT_TRUE(builder->AppendText(story, "abcd"));
+	IDataBase* db = story.GetDataBase();
+	const UID item = db->NewUID(textfakes::kOwnedThingBoss);
+	ASSERT_EQ(Run(Cmds()->InsertOwnedItemCmd(2, item)), kSuccess);
+	EXPECT_EQ(Run(Cmds()->InsertOwnedItemCmd(0, item)), kInvalidParameterError) << "an item stands in one place";
+	EXPECT_EQ(Run(Cmds()->InsertOwnedItemCmd(0, db->NewUID(hostfakes::kPlainBoss))), kInvalidParameterError)
+		<< "an object that cannot be owned";
+	EXPECT_EQ(Model()->GetChar(2), kTextChar_ObjectAnchor);
+
+	InterfacePtr<IItemStrand> itemStrand(static_cast<IItemStrand*>(Model()->QueryStrand(kOwnedItemStrandBoss, IID_IITEMSTRAND)));
+	ASSERT_TRUE(itemStrand);
+	EXPECT_EQ(itemStrand->GetOwnedUID(2, textfakes::kOwnedThingBoss, 0, 0), item);
+	EXPECT_EQ(itemStrand->GetOwnedUID(2, textfakes::kOtherOwnedThingBoss), kInvalidUID);
+	EXPECT_EQ(itemStrand->GetOwnedUID(2, kInvalidClass), item);
+	EXPECT_EQ(itemStrand->GetOwnedUID(1, textfakes::kOwnedThingBoss), kInvalidUID);
+	EXPECT_EQ(Model()->QueryStrand(kCharAttrStrandBoss, IID_IITEMSTRAND), nullptr);
+
+	ASSERT_TRUE(builder->InsertText(story, 0, "xy"));
+	InterfacePtr<IOwnedItem> owned(db, item, IID_IOWNEDITEM);
+	EXPECT_TRUE(owned->GetDiskPage().IsValid());
+	EXPECT_EQ(owned->GetTextIndex(), 4);
+	EXPECT_EQ(owned->GetTextModelRef(), story);
+	EXPECT_EQ(itemStrand->GetOwnedItems(0, 7).Length(), 1);
+
+	ASSERT_EQ(Run(Cmds()->DeleteCmd(3, 2)), kSuccess);
+	EXPECT_EQ(builder->Text(story), "xyacd\r");
+	EXPECT_FALSE(owned->GetDiskPage().IsValid());
+	EXPECT_EQ(itemStrand->GetOwnedItemCount(), 0);
+	EXPECT_TRUE(db->IsValidUID(item)) << "the owner deletes its object";
+}
+
+TEST_F(TextModelTest, TextCommandsBroadcastOnTheDocument) {
+	InterfacePtr<IObserver> observer(CreateObject2<IObserver>(hostfakes::kRecordingObserverBoss));
+	auto* recorder = static_cast<hostfakes::RecordingObserver*>(observer.get());
+	InterfacePtr<ISubject> subject(document, IID_ISUBJECT);
+	subject->AttachObserver(observer, IID_ITEXTMODEL);
+	subject->AttachObserver(observer, IID_ITEXTATTRCHANGE);
+	ASSERT_TRUE(builder->AppendText(story, "abc"));
+	ASSERT_TRUE(builder->ApplyAttributes(story, RangeData(0, 1), Size(1)));
+	EXPECT_EQ(Run(Cmds()->DeleteCmd(0, 9)), kInvalidParameterError);
+	EXPECT_EQ(recorder->calls, (std::vector<std::string>{"Update 9100 9160", "Update 2C62 9161"}))
+		<< "a refused command broadcasts nothing";
+	subject->DetachObserver(observer, IID_ITEXTMODEL);
+	subject->DetachObserver(observer, IID_ITEXTATTRCHANGE);
+}
+
+TEST_F(TextModelTest, ThePrimaryThreadCoversTheStory) {
+	ASSERT_TRUE(builder->AppendText(story, "abc"));
+	InterfacePtr<ITextStoryThread> thread(Model()->QueryStoryThread(1));
+	ASSERT_TRUE(thread);
+	EXPECT_EQ(thread->GetTextStart(), 0);
+	EXPECT_EQ(thread->GetTextEnd(), 4);
+	EXPECT_EQ(thread->GetTextModelRef(), story);
+	EXPECT_EQ(Model()->QueryStoryThread(4), nullptr);
+}
