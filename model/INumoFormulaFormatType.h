@@ -13,7 +13,7 @@ public:
 		kNumber = 1,
 		kCurrency = 2,
 		kPercentage = 3,
-		kText = 4,
+		kScientific = 4,
 		kCustom = 5,
 	};
 

@@ -32,6 +32,7 @@ constexpr PMIID IID_INUMONAMEUTILS{0x14F682};
 constexpr PMIID IID_INUMOSORTDATA{0x14F683};
 constexpr PMIID IID_INUMOSHOWFORMULASBOOLDATA{0x14F684};
 constexpr PMIID IID_INUMOLABELOPTION{0x14F685};
+constexpr PMIID IID_INUMODOCUMENTOBSERVER{0x14F686};
 
 // Messages: the change of a broadcast.
 constexpr ClassID kNumoContextAddedMessage{0x14F600};
@@ -49,6 +50,13 @@ constexpr ClassID kNumoWorkspaceFlagChangedMessage{0x14F6B7};
 
 // Bosses.
 constexpr ClassID kNumoFormulaBoss{0x14F60F};
+// Chosen here: a named value in a document's database, and a function of the catalogue, in no database.
+constexpr ClassID kNumoNameBoss{0x14F610};
+constexpr ClassID kNumoFunctionBoss{0x14F611};
+// Chosen here: the model's document-signal responder, and the command by which it brings formulas up to date after
+// the user changed the text or the tables they read.
+constexpr ClassID kNumoResponderServiceBoss{0x14F612};
+constexpr ClassID kNumoRefreshFormulasCmdBoss{0x14F613};
 
 // Commands.
 constexpr ClassID kNumoShowFormulasCmdBoss{0x14F632};
@@ -94,6 +102,47 @@ constexpr ClassID kNumoFormulaCustomFormatAttrBoss{0x14F677};
 // Implementations other plug-ins may put on their own bosses: a formula that belongs to no document, parsed and
 // evaluated where the boss's INumoFormulaLocation says it lives.
 constexpr ImplementationID kNumoFormulaImpl{0x14F6A0};
+// Chosen here: the model's own implementations.
+constexpr ImplementationID kNumoFormulaListImpl{0x14F6A1};
+constexpr ImplementationID kNumoContextMgrImpl{0x14F6A2};
+constexpr ImplementationID kNumoDocumentContextImpl{0x14F6A3};
+constexpr ImplementationID kNumoTableContextImpl{0x14F6A4};
+constexpr ImplementationID kNumoNameTableImpl{0x14F6A5};
+constexpr ImplementationID kNumoNameImpl{0x14F6A6};
+constexpr ImplementationID kNumoContextAccessImpl{0x14F6A7};
+constexpr ImplementationID kNumoFormulaTextThreadImpl{0x14F6A8};
+constexpr ImplementationID kNumoFunctionRegistryImpl{0x14F6A9};
+constexpr ImplementationID kNumoFunctionImpl{0x14F6AA};
+constexpr ImplementationID kNumoFunctionUsageImpl{0x14F6AB};
+constexpr ImplementationID kNumoNameUtilsImpl{0x14F6AC};
+constexpr ImplementationID kNumoSortDataImpl{0x14F6AD};
+constexpr ImplementationID kNumoFormulaPrintDataImpl{0x14F6AE};
+constexpr ImplementationID kNumoSelectionSuiteImpl{0x14F6AF};
+constexpr ImplementationID kNumoLiveUpdatesFlagImpl{0x14F6B0};
+constexpr ImplementationID kNumoDocumentObserverImpl{0x14F6B1};
+constexpr ImplementationID kNumoResponderServiceProviderImpl{0x14F6B2};
+constexpr ImplementationID kNumoResponderImpl{0x14F6B3};
+constexpr ImplementationID kNumoRefreshFormulasCmdImpl{0x14F6E2};
+constexpr ImplementationID kNumoNewFormulaCmdImpl{0x14F6D0};
+constexpr ImplementationID kNumoModifyFormulaCmdImpl{0x14F6D2};
+constexpr ImplementationID kNumoDeleteFormulaCmdImpl{0x14F6D3};
+constexpr ImplementationID kNumoEvaluateFormulaCmdImpl{0x14F6D4};
+constexpr ImplementationID kNumoConvertFormulasToTextCmdImpl{0x14F6D5};
+constexpr ImplementationID kNumoConvertTextToFormulasCmdImpl{0x14F6D6};
+constexpr ImplementationID kNumoAddNameCmdImpl{0x14F6D7};
+constexpr ImplementationID kNumoModifyNameCmdImpl{0x14F6D8};
+constexpr ImplementationID kNumoDeleteNameCmdImpl{0x14F6D9};
+constexpr ImplementationID kNumoMoveNameCmdImpl{0x14F6DA};
+constexpr ImplementationID kNumoReplaceNameInFormulasCmdImpl{0x14F6DB};
+constexpr ImplementationID kNumoSetContextNameCmdImpl{0x14F6DC};
+constexpr ImplementationID kNumoReplaceContextNameInFormulasCmdImpl{0x14F6DD};
+constexpr ImplementationID kNumoShowFormulasCmdImpl{0x14F6DE};
+constexpr ImplementationID kNumoEnableLiveUpdatesCmdImpl{0x14F6DF};
+constexpr ImplementationID kNumoChangeAdornmentOptionCmdImpl{0x14F6E0};
+constexpr ImplementationID kNumoSetSortKeysCmdImpl{0x14F6E1};
+// Chosen here: the value of the format-type attribute and its stored form.
+constexpr ImplementationID kNumoFormulaFormatTypeImpl{0x14F6C0};
+constexpr ImplementationID kNumoFormulaFormatTypeReportImpl{0x14F6C1};
 
 // The parser's error codes.
 constexpr ErrorCode kNumoInvalidNameErrorCode = 0x14F600;
@@ -118,3 +167,12 @@ constexpr ErrorCode kNumoMissingOperatorErrorCode = 0x14F612;
 constexpr ErrorCode kNumoMisusedArgumentSeparatorErrorCode = 0x14F613;
 constexpr ErrorCode kNumoFirstParserErrorCode = kNumoInvalidNameErrorCode;
 constexpr ErrorCode kNumoLastParserErrorCode = kNumoMisusedArgumentSeparatorErrorCode;
+
+// Chosen here: the model's other error codes, given by GetResultText and by refused commands.
+constexpr ErrorCode kNumoErrorResultErrorCode = 0x14F614;       // the formula's value is an error
+constexpr ErrorCode kNumoNameExistsErrorCode = 0x14F615;        // the context has a name of that text already
+constexpr ErrorCode kNumoInvalidValueNameErrorCode = 0x14F616;  // formulas could not use the name
+constexpr ErrorCode kNumoInvalidTableNameErrorCode = 0x14F617;  // a table cannot take that name
+constexpr ErrorCode kNumoTableNameExistsErrorCode = 0x14F618;   // another context has that name
+constexpr ErrorCode kNumoNoFormulaPlaceErrorCode = 0x14F619;    // no formula can stand there
+constexpr ErrorCode kNumoNotFormulaTextErrorCode = 0x14F61A;    // the text does not parse as a formula

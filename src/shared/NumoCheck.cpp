@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "FileUtils.h"
+#include "NumoTerm.h"
 #include "ILogFolderUtils.h"
 #include "InterfacePtr.h"
 #include "UtilsBoss.h"
@@ -93,3 +94,8 @@ bool CheckTrue(bool ok, const char* file, int line, const char* text) {
 }
 
 }  // namespace numo
+
+// The shared term header's one log line goes to this plug-in's log.
+void NumoTermLogNil(const char* file, int32 line, const char* variable) {
+	numo::WriteLogLine(numo::LogForm::kNil, file, line, variable);
+}

@@ -67,7 +67,9 @@ bool HostRuntime::LoadModules(std::string* error) {
 	std::vector<const PlugInResources*> resources{&BuiltInResources()};
 
 	for (const std::string& path : fOptions.plugins) {
-		void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+		// Modules are never unmapped: objects, thread-local data and late destructors of a plug-in may outlive its
+		// host, and the sanitizers' leak scan reads them at exit.
+		void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
 		if (!module) {
 			const char* why = dlerror();
 			*error = "cannot load plug-in " + path + ": " + (why ? why : "unknown error");
@@ -189,9 +191,7 @@ void HostRuntime::Quit() {
 	fSessionDB.reset();
 	fRunning = false;
 	fObjectsLeftAtQuit = LiveObjectCount();
-	// Code of a plug-in must stay loaded while any of its objects lives.
-	if (fObjectsLeftAtQuit == 0)
-		for (void* module : fModules) dlclose(module);
+	for (void* module : fModules) dlclose(module);
 	fModules.clear();
 	if (gCurrent == this) gCurrent = nullptr;
 }

@@ -218,9 +218,11 @@ Value Apply(BinaryOp op, const Value& a, const Value& b) {
 
 Value EvaluateNode(const Node& node, Environment& environment);
 
-// Nesting of evaluation in this thread, across formulas: a cell's or a name's formula is evaluated inside the
-// formula that refers to it. Bounding it keeps deep documents from overflowing the native stack.
-thread_local int evaluationDepth = 0;
+// Nesting of evaluation across formulas: a cell's or a name's formula is evaluated inside the formula that refers
+// to it. Bounding it keeps deep documents from overflowing the native stack. Formulas are evaluated on the host's
+// one user-interface thread, and a plain counter keeps the plug-in free of thread-local storage, which dynamically
+// loaded code handles badly.
+int evaluationDepth = 0;
 
 class DepthGuard {
 public:

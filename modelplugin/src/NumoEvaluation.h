@@ -1,0 +1,53 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "IDataBase.h"
+#include "UIDRef.h"
+#include "numo/lang/Evaluator.h"
+#include "numo/lang/Functions.h"
+#include "numo/lang/Value.h"
+
+class IPMUnknown;
+
+namespace numomodel {
+
+// Where a formula lives: its document, its context, and the cell or name it stands for, if any.
+struct FormulaPlace {
+	IDataBase* db = nullptr;
+	UID context = kInvalidUID;  // kInvalidUID: no document context is known
+	// The table that references without a table name read: the formula's table, or the table context of a name.
+	UID ownTable = kInvalidUID;
+	// The cell that holds the formula, in ownTable.
+	bool inCell = false;
+	int32 row = 0;
+	int32 column = 0;  // 0-based
+	std::optional<std::u32string> name;  // the named value whose formula this is
+};
+
+// Where the formula on a boss lives: a scratch formula asks the boss's INumoFormulaLocation; a formula of the model
+// takes its context and its cell; a scratch formula without a location lives in the front document's global
+// context.
+FormulaPlace PlaceOf(const IPMUnknown* formulaBoss);
+
+// One evaluation across formulas: the formulas and names being computed (to refuse circles) and the values already
+// found, so a formula that many others read is computed once.
+class EvaluationRun {
+public:
+	numo::lang::Value EvaluateAt(const FormulaPlace& place, const numo::lang::Node& tree);
+	// The value of the formula on a boss of the model (a formula boss or a name), computed in this run.
+	numo::lang::Value EvaluateFormula(IDataBase* db, UID formulaOrName);
+
+	numo::lang::EvaluationStack& Stack() { return fStack; }
+
+private:
+	numo::lang::EvaluationStack fStack;
+	std::map<std::pair<const IDataBase*, uint32>, numo::lang::Value> fDone;
+};
+
+// The registry the parser resolves function names in.
+const numo::lang::FunctionRegistry& Functions();
+
+}  // namespace numomodel

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "IDataBase.h"
+#include "UIDRef.h"
+#include "WideString.h"
+
+// What the model's commands do to formulas, inside the command that does it: every change is recorded, so a failed
+// command leaves the document as it was.
+namespace numomodel {
+
+// Makes a formula with the text at a text index of a story: the formula boss, its anchor, its context (the table
+// of the cell, named when it had no name yet, or the document's) and its place in the formula list; then evaluates
+// it. A text that does not parse is refused with the parser's code; an empty text makes a formula still to be
+// written. *namedTable is the table that got its name here, if any.
+ErrorCode MakeFormula(IDataBase* db, UID story, int32 index, const WideString& text, UID* made, UID* namedTable);
+
+// Makes a formula of the text of a range of a story (within one cell), in place of that text. The text must parse;
+// a range that holds a formula already is refused.
+ErrorCode MakeFormulaFromText(IDataBase* db, UID story, int32 start, int32 end, UID* made, UID* namedTable);
+
+// Takes a formula out of the document: its anchor, its place in the list, its boss; the text it shows goes too, or
+// stays as plain text when asked.
+ErrorCode RemoveFormula(IDataBase* db, UID formula, bool keepText);
+
+// The parsed form of a formula's text, or the parser's code. An empty text stays empty.
+ErrorCode ParsedForm(const WideString& text, WideString* written);
+
+// Stores a new text for a formula: it must parse, or be empty. The formula is evaluated again.
+ErrorCode SetFormulaText(IDataBase* db, UID formula, const WideString& text);
+
+// Evaluates the formulas and shows their results. Without force they are evaluated only when live updates are on in
+// the document, and shown again in any case (a changed format); with force they are evaluated and their texts
+// written even when unchanged. kSuccess, or the error of writing a text; *evaluated the number evaluated.
+ErrorCode EvaluateFormulas(IDataBase* db, const std::vector<UID>& formulas, bool force, int32* evaluated = nullptr);
+
+// Writes what the formula shows: its text (with "=" in front) when formulas are shown, else its result.
+ErrorCode ShowFormula(IDataBase* db, UID formula, bool force);
+std::u32string ShownText(IDataBase* db, UID formula);
+
+// Names the table so that it is a context: the first free "Table n". Nothing when it has a name.
+ErrorCode EnsureTableContext(IDataBase* db, UID table, bool* named);
+
+// The functions the formula calls, in text order, to put in front of the recently used ones.
+void NoteFunctionsUsed(const WideString& formulaText);
+
+}  // namespace numomodel

@@ -1,0 +1,276 @@
+#include "NumoFormulaText.h"
+
+#include <memory>
+
+#include "AttributeBossList.h"
+#include "CmdUtils.h"
+#include "CreateObject.h"
+#include "IAttrReport.h"
+#include "ICellContent.h"
+#include "IComposeScanner.h"
+#include "IItemStrand.h"
+#include "INumoFormulaFormatType.h"
+#include "IOwnedItem.h"
+#include "ITableModel.h"
+#include "ITableUtils.h"
+#include "ITextAttrBoolean.h"
+#include "ITextAttrInt16.h"
+#include "ITextAttrInt32.h"
+#include "ITextAttrString.h"
+#include "ITextAttrUID.h"
+#include "ITextModel.h"
+#include "ITextModelCmds.h"
+#include "ITextStoryThread.h"
+#include "InterfacePtr.h"
+#include "NumoModelImpls.h"
+#include "UtilsBoss.h"
+
+namespace numomodel {
+
+namespace {
+
+InterfacePtr<ITextModel> TextModel(const UIDRef& story) {
+	if (!story.GetDataBase() || story.GetUID() == kInvalidUID) return InterfacePtr<ITextModel>();
+	return InterfacePtr<ITextModel>(story, IID_ITEXTMODEL);
+}
+
+ErrorCode Process(ICommand* made) {
+	InterfacePtr<ICommand> cmd(made);
+	return cmd ? CmdUtils::ProcessCommand(cmd) : kFailure;
+}
+
+InterfacePtr<ITextModelCmds> Commands(const UIDRef& story) { return InterfacePtr<ITextModelCmds>(story, IID_ITEXTMODELCMDS); }
+
+// Where the formula's anchor stands, or -1.
+int32 AnchorIndex(IDataBase* db, UID formula, UIDRef* story) {
+	InterfacePtr<IOwnedItem> item(db, formula, IID_IOWNEDITEM);
+	if (!item) return -1;
+	if (story) *story = item->GetTextModelRef();
+	return item->GetTextIndex();
+}
+
+// The text of a cell's thread: its story and its range without the closing character.
+bool CellThread(IDataBase* db, UID table, int32 row, int32 column, UIDRef* story, int32* start, int32* end) {
+	InterfacePtr<ITableModel> model(db, table, IID_ITABLEMODEL);
+	const GridAddress address(row, column);
+	// Only a cell's anchor holds text; the rest of a merged cell is empty.
+	if (!model || !model->IsValid(address) || !model->IsAnchor(address)) return false;
+	InterfacePtr<IPMUnknown> content(model->QueryCellContentBoss(address));
+	InterfacePtr<ITextStoryThread> thread(content, IID_ITEXTSTORYTHREAD);
+	if (!thread) return false;
+	*story = thread->GetTextModelRef();
+	*start = thread->GetTextStart();
+	*end = thread->GetTextEnd() - 1;
+	return *end >= *start;
+}
+
+template <class Value, class I>
+bool ReadAttribute(const IComposeScanner* scanner, int32 at, const ClassID& cls, const PMIID& iid, Value* value,
+				   Value (I::*get)() const) {
+	InterfacePtr<IAttrReport> report(scanner->QueryAttributeAt(at, at + 1, cls, nullptr));
+	InterfacePtr<I> data(report, iid);
+	if (!data) return false;
+	*value = ((*data).*get)();
+	return true;
+}
+
+// An empty pattern is no pattern: the format keeps its own.
+bool ReadText(const IComposeScanner* scanner, int32 at, const ClassID& cls, std::u32string* value) {
+	InterfacePtr<IAttrReport> report(scanner->QueryAttributeAt(at, at + 1, cls, nullptr));
+	InterfacePtr<ITextAttrString> data(report, IID_ITEXTATTRSTRING);
+	if (!data || data->Get().IsEmpty()) return false;
+	*value = data->Get().GetText();
+	return true;
+}
+
+}  // namespace
+
+std::optional<numo::lang::TableSize> TableSizeOf(IDataBase* db, UID table) {
+	if (!db || table == kInvalidUID) return std::nullopt;
+	InterfacePtr<ITableModel> model(db, table, IID_ITABLEMODEL);
+	if (!model) return std::nullopt;
+	return numo::lang::TableSize{model->GetTotalRows().count, model->GetTotalCols().count};
+}
+
+std::u32string CellTextOf(IDataBase* db, UID table, int32 row, int32 column) {
+	UIDRef story;
+	int32 start = 0, end = 0;
+	if (!CellThread(db, table, row, column, &story, &start, &end)) return std::u32string();
+	std::u32string text;
+	for (char32_t c : StoryText(story, start, end))
+		if (c != kTextChar_ObjectAnchor) text.push_back(c);
+	return text;
+}
+
+UID FormulaInCell(IDataBase* db, UID table, int32 row, int32 column) {
+	UIDRef story;
+	int32 start = 0, end = 0;
+	if (!CellThread(db, table, row, column, &story, &start, &end)) return kInvalidUID;
+	InterfacePtr<IItemStrand> strand(static_cast<IItemStrand*>(
+		TextModel(story) ? TextModel(story)->QueryStrand(kOwnedItemStrandBoss, IID_IITEMSTRAND) : nullptr));
+	if (!strand) return kInvalidUID;
+	UIDList items = strand->GetOwnedItems(start, end, kNumoFormulaBoss);
+	return items.First();
+}
+
+std::optional<CellPosition> CellOfFormula(IDataBase* db, UID formula) {
+	InterfacePtr<IOwnedItem> item(db, formula, IID_IOWNEDITEM);
+	InterfacePtr<ICellContent> cell(item ? item->QueryCellContent() : nullptr);
+	if (!cell) return std::nullopt;
+	const GridAddress address = cell->GetGridAddress();
+	return CellPosition{cell->GetTableModelRef().GetUID(), address.row, address.col};
+}
+
+std::optional<CellPosition> CellAtTextIndex(IDataBase* db, UID story, int32 index) {
+	InterfacePtr<ITextModel> model = TextModel(UIDRef(db, story));
+	Utils<ITableUtils> tables;
+	if (!model || !tables) return std::nullopt;
+	const UIDRef table = tables->GetTableModel(model, index);
+	const GridAddress cell = tables->GetCellAt(model, index);
+	if (!table.GetDataBase() || cell.row == kBadCoord) return std::nullopt;
+	return CellPosition{table.GetUID(), cell.row, cell.col};
+}
+
+FormulaRange RangeOfFormula(IDataBase* db, UID formula) {
+	FormulaRange range;
+	const int32 anchor = AnchorIndex(db, formula, &range.story);
+	FormulaImpl* impl = FormulaOf(db, formula);
+	if (anchor < 0 || !impl) return range;
+	// The text shown before the anchor never reaches back over the start of the anchor's thread.
+	int32 start = anchor - impl->GetShownLength();
+	if (InterfacePtr<ITextModel> model = TextModel(range.story)) {
+		InterfacePtr<ITextStoryThread> thread(model->QueryStoryThread(anchor));
+		if (thread && start < thread->GetTextStart()) start = thread->GetTextStart();
+	}
+	range.start = start < 0 ? 0 : start;
+	range.end = anchor + 1;
+	return range;
+}
+
+ITextModel* QueryTextModelOf(const UIDRef& story) { return TextModel(story).forget(); }
+
+std::u32string StoryText(const UIDRef& story, int32 start, int32 end) {
+	InterfacePtr<ITextModel> model = TextModel(story);
+	if (!model || start < 0 || end <= start) return std::u32string();
+	return model->GetText(start, end - start).GetText();
+}
+
+bool FormulasInRange(const UIDRef& story, int32 start, int32 end) {
+	InterfacePtr<ITextModel> model = TextModel(story);
+	InterfacePtr<IItemStrand> strand(
+		static_cast<IItemStrand*>(model ? model->QueryStrand(kOwnedItemStrandBoss, IID_IITEMSTRAND) : nullptr));
+	return strand && !strand->GetOwnedItems(start, end, kNumoFormulaBoss).IsEmpty();
+}
+
+ErrorCode DeleteStoryText(const UIDRef& story, int32 start, int32 end) {
+	InterfacePtr<ITextModelCmds> commands = Commands(story);
+	if (!commands) return kInvalidParameterError;
+	return end > start ? Process(commands->DeleteCmd(start, end - start)) : kSuccess;
+}
+
+ErrorCode AnchorFormula(IDataBase* db, UID formula, UID story, int32 index, const std::u32string& shown) {
+	const UIDRef storyRef(db, story);
+	InterfacePtr<ITextModel> model = TextModel(storyRef);
+	InterfacePtr<ITextModelCmds> commands = Commands(storyRef);
+	FormulaImpl* impl = FormulaOf(db, formula);
+	// Before the story's final paragraph end at the latest.
+	if (!model || !commands || !impl || index < 0 || index >= model->TotalLength()) return kNumoNoFormulaPlaceErrorCode;
+	if (ErrorCode result = Process(commands->InsertOwnedItemCmd(index, formula)); result != kSuccess) return result;
+	impl->SetShownLength(0);
+	return ShowFormulaText(db, formula, shown, false);
+}
+
+ErrorCode ShowFormulaText(IDataBase* db, UID formula, const std::u32string& shown, bool force) {
+	FormulaImpl* impl = FormulaOf(db, formula);
+	const FormulaRange range = RangeOfFormula(db, formula);
+	// A name's formula, or one whose anchor went with its text, shows nothing.
+	if (!impl || range.start < 0) return kSuccess;
+	const int32 anchor = range.end - 1;
+	const std::u32string old = StoryText(range.story, range.start, anchor);
+	if (old == shown && (!force || shown.empty())) {
+		if (impl->GetShownLength() != anchor - range.start) impl->SetShownLength(anchor - range.start);
+		return kSuccess;
+	}
+	InterfacePtr<ITextModelCmds> commands = Commands(range.story);
+	if (!commands) return kFailure;
+	// The new text goes in before the anchor, behind the old text, so it takes the old text's attributes; then the
+	// old text goes.
+	if (!shown.empty())
+		if (ErrorCode result = Process(commands->InsertCmd(anchor, std::make_shared<WideString>(shown))); result != kSuccess)
+			return result;
+	if (anchor > range.start)
+		if (ErrorCode result = Process(commands->DeleteCmd(range.start, anchor - range.start)); result != kSuccess)
+			return result;
+	impl->SetShownLength(static_cast<int32>(shown.size()));
+	return kSuccess;
+}
+
+ErrorCode UnanchorFormula(IDataBase* db, UID formula, bool keepText) {
+	const FormulaRange range = RangeOfFormula(db, formula);
+	if (range.start < 0) return kSuccess;
+	InterfacePtr<ITextModelCmds> commands = Commands(range.story);
+	if (!commands) return kFailure;
+	const int32 anchor = range.end - 1;
+	return keepText ? Process(commands->DeleteCmd(anchor, 1)) : Process(commands->DeleteCmd(range.start, range.end - range.start));
+}
+
+numo::lang::NumberFormat FormatOfFormula(IDataBase* db, UID formula) {
+	numo::lang::NumberFormat format;
+	UIDRef story;
+	const int32 anchor = AnchorIndex(db, formula, &story);
+	InterfacePtr<IComposeScanner> scanner(story, IID_ICOMPOSESCANNER);
+	if (anchor < 0 || !scanner) return format;
+	// The attributes at the anchor: they stay there whatever text the formula shows before it.
+	InterfacePtr<IAttrReport> type(scanner->QueryAttributeAt(anchor, anchor + 1, kNumoFormulaFormatTypeAttrBoss, nullptr));
+	if (InterfacePtr<INumoFormulaFormatType> value(type, IID_INUMOFORMULAFORMATTYPE); value)
+		format.formatType = value->GetFormatTypeValue();
+	ReadAttribute(scanner.get(), anchor, kNumoFormulaDecimalPlacesAttrBoss, IID_ITEXTATTRINT16, &format.decimalPlaces,
+				  &ITextAttrInt16::Get);
+	ReadAttribute(scanner.get(), anchor, kNumoFormulaLeadingZerosAttrBoss, IID_ITEXTATTRINT16, &format.leadingZeros,
+				  &ITextAttrInt16::Get);
+	int32 symbol = 0;
+	if (ReadAttribute(scanner.get(), anchor, kNumoFormulaDecimalSymbolAttrBoss, IID_ITEXTATTRINT32, &symbol,
+					  &ITextAttrInt32::Get))
+		format.decimalSymbol = static_cast<char32_t>(symbol);
+	if (ReadAttribute(scanner.get(), anchor, kNumoFormulaThousandsSymbolAttrBoss, IID_ITEXTATTRINT32, &symbol,
+					  &ITextAttrInt32::Get))
+		format.thousandsSymbol = static_cast<char32_t>(symbol);
+	bool16 thousands = kFalse;
+	if (ReadAttribute(scanner.get(), anchor, kNumoFormulaUseThousandsSeparatorAttrBoss, IID_ITEXTATTRBOOLEAN,
+					  &thousands, &ITextAttrBoolean::Get))
+		format.useThousandsSeparator = thousands != kFalse;
+	ReadText(scanner.get(), anchor, kNumoFormulaCurrencyFormatAttrBoss, &format.currencyFormat);
+	ReadText(scanner.get(), anchor, kNumoFormulaPercentageFormatAttrBoss, &format.percentageFormat);
+	ReadText(scanner.get(), anchor, kNumoFormulaCustomFormatAttrBoss, &format.customFormat);
+	ReadText(scanner.get(), anchor, kNumoFormulaPositiveFormatAttrBoss, &format.positiveFormat);
+	ReadText(scanner.get(), anchor, kNumoFormulaNegativeFormatAttrBoss, &format.negativeFormat);
+	return format;
+}
+
+void ApplyResultStyle(IDataBase* db, UID formula, bool negative) {
+	const FormulaRange range = RangeOfFormula(db, formula);
+	const int32 anchor = range.end - 1;
+	InterfacePtr<IComposeScanner> scanner(range.story, IID_ICOMPOSESCANNER);
+	if (range.start < 0 || anchor <= range.start || !scanner) return;
+	UID style = kInvalidUID;
+	if (!ReadAttribute(scanner.get(), anchor,
+					   negative ? kNumoFormulaNegativeCharStyleAttrBoss : kNumoFormulaPositiveCharStyleAttrBoss,
+					   IID_ITEXTATTRUID, &style, &ITextAttrUID::Get))
+		return;
+	// Only a style the result does not carry yet is applied, so an evaluation that changes nothing writes nothing.
+	UID current = kInvalidUID;
+	int32 run = 0;
+	InterfacePtr<IAttrReport> shown(scanner->QueryAttributeAt(range.start, anchor, kCharStyleAttrBoss, &run));
+	if (InterfacePtr<ITextAttrUID> value(shown, IID_ITEXTATTRUID); value) current = value->Get();
+	if (current == style && run == anchor - range.start) return;
+	InterfacePtr<IAttrReport> attribute(AttributeUtils::CreateDefault(kCharStyleAttrBoss));
+	InterfacePtr<ITextAttrUID> value(attribute, IID_ITEXTATTRUID);
+	InterfacePtr<ITextModelCmds> commands = Commands(range.story);
+	if (!value || !commands) return;
+	value->Set(style);
+	auto list = std::make_shared<AttributeBossList>();
+	list->ApplyAttribute(attribute);
+	Process(commands->ApplyCmd(range.start, anchor - range.start, list, kCharAttrStrandBoss));
+}
+
+}  // namespace numomodel

@@ -1,0 +1,261 @@
+#include "NumoModelImpls.h"
+
+#include <algorithm>
+
+#include "CreateObject.h"
+#include "HostIDs.h"
+#include "InterfacePtr.h"
+#include "NumoModelStrings.h"
+#include "NumoUndo.h"
+#include "PlugInRegistration.h"
+#include "numo/lang/TextUtil.h"
+
+namespace numomodel {
+
+namespace {
+
+template <class Impl, class I>
+Impl* ImplOf(IDataBase* db, UID uid, const PMIID& iid) {
+	if (!db) return nullptr;
+	InterfacePtr<I> found(static_cast<I*>(db->Instantiate(uid, iid)));
+	return found ? static_cast<Impl*>(found.get()) : nullptr;
+}
+
+bool SameName(const std::u32string& a, const std::u32string& b) { return numo::lang::EqualsIgnoreCase(a, b); }
+
+}  // namespace
+
+FormulaListImpl* FormulaListOf(IDataBase* db) {
+	return db ? ImplOf<FormulaListImpl, INumoFormulaList>(db, db->GetRootUID(), IID_INUMOFORMULALIST) : nullptr;
+}
+
+ContextMgrImpl* ContextMgrOf(IDataBase* db) {
+	return db ? ImplOf<ContextMgrImpl, INumoContextMgr>(db, db->GetRootUID(), IID_INUMOCONTEXTMGR) : nullptr;
+}
+
+NameTableImpl* NameTableOf(IDataBase* db, UID context) {
+	return ImplOf<NameTableImpl, INumoNameTable>(db, context, IID_INUMONAMETABLE);
+}
+
+FormulaImpl* FormulaOf(IDataBase* db, UID uid) { return ImplOf<FormulaImpl, INumoFormula>(db, uid, IID_INUMOFORMULA); }
+
+FormulaImpl* FormulaOn(const IPMUnknown* object) {
+	InterfacePtr<INumoFormula> formula(object, IID_INUMOFORMULA);
+	return formula ? static_cast<FormulaImpl*>(formula.get()) : nullptr;
+}
+
+// The formula list.
+
+UIDList FormulaListImpl::GetUIDList() const {
+	UIDList list(::GetDataBase(this));
+	for (UID uid : fFormulas) list.Append(uid);
+	return list;
+}
+
+UID FormulaListImpl::GetNthUID(int32 index) const {
+	if (index < 0 || index >= GetCount()) return kInvalidUID;
+	return fFormulas[static_cast<size_t>(index)];
+}
+
+INumoFormula* FormulaListImpl::QueryNthFormula(int32 index) const {
+	IDataBase* db = ::GetDataBase(this);
+	UID uid = GetNthUID(index);
+	if (!db || uid == kInvalidUID) return nullptr;
+	return static_cast<INumoFormula*>(db->Instantiate(uid, IID_INUMOFORMULA));
+}
+
+std::vector<UID> FormulaListImpl::InContext(UID context) const {
+	std::vector<UID> found;
+	IDataBase* db = ::GetDataBase(this);
+	ContextMgrImpl* contexts = ContextMgrOf(db);
+	if (!contexts || contexts->GetContextIndex(context) < 0) return found;
+	for (UID uid : fFormulas) {
+		InterfacePtr<INumoContextAccess> access(static_cast<INumoContextAccess*>(db->Instantiate(uid, IID_INUMOCONTEXTACCESS)));
+		if (access && access->GetContextUID() == context) found.push_back(uid);
+	}
+	return found;
+}
+
+int32 FormulaListImpl::GetCountInContext(UID context) const { return static_cast<int32>(InContext(context).size()); }
+
+UID FormulaListImpl::GetNthUIDInContext(UID context, int32 index) const {
+	std::vector<UID> found = InContext(context);
+	if (index < 0 || index >= static_cast<int32>(found.size())) return kInvalidUID;
+	return found[static_cast<size_t>(index)];
+}
+
+int32 FormulaListImpl::GetIndexInContext(UID context, UID formula) const {
+	std::vector<UID> found = InContext(context);
+	auto it = std::find(found.begin(), found.end(), formula);
+	return it == found.end() ? -1 : static_cast<int32>(it - found.begin());
+}
+
+void FormulaListImpl::Add(UID formula) {
+	if (Contains(formula)) return;
+	std::vector<UID> next = fFormulas;
+	next.push_back(formula);
+	Assign(this, fFormulas, std::move(next));
+}
+
+void FormulaListImpl::Remove(UID formula) {
+	if (!Contains(formula)) return;
+	std::vector<UID> next = fFormulas;
+	std::erase(next, formula);
+	Assign(this, fFormulas, std::move(next));
+}
+
+bool FormulaListImpl::Contains(UID formula) const {
+	return std::find(fFormulas.begin(), fFormulas.end(), formula) != fFormulas.end();
+}
+
+// The contexts.
+
+UID ContextMgrImpl::GetNthContextUID(int32 index) const {
+	if (index == 0) return ::GetUID(this);
+	if (index < 0 || index > static_cast<int32>(fTables.size())) return kInvalidUID;
+	return fTables[static_cast<size_t>(index - 1)];
+}
+
+ClassID ContextMgrImpl::GetNthContextClass(int32 index) const {
+	UID uid = GetNthContextUID(index);
+	IDataBase* db = ::GetDataBase(this);
+	return uid == kInvalidUID || !db ? kInvalidClass : db->GetClass(uid);
+}
+
+INumoContext* ContextMgrImpl::QueryNthContext(int32 index) const {
+	UID uid = GetNthContextUID(index);
+	IDataBase* db = ::GetDataBase(this);
+	if (uid == kInvalidUID || !db) return nullptr;
+	return static_cast<INumoContext*>(db->Instantiate(uid, IID_INUMOCONTEXT));
+}
+
+int32 ContextMgrImpl::GetContextIndex(UID context) const {
+	if (context == kInvalidUID) return -1;
+	if (context == ::GetUID(this)) return 0;
+	auto it = std::find(fTables.begin(), fTables.end(), context);
+	return it == fTables.end() ? -1 : static_cast<int32>(it - fTables.begin()) + 1;
+}
+
+int32 ContextMgrImpl::GetContextIndex(const INumoContext* context) const {
+	if (!context || ::GetDataBase(context) != ::GetDataBase(this)) return -1;
+	return GetContextIndex(::GetUID(context));
+}
+
+UIDRef ContextMgrImpl::FindContext(const WideString& name) const {
+	IDataBase* db = ::GetDataBase(this);
+	for (UID table : fTables) {
+		InterfacePtr<INumoContext> context(static_cast<INumoContext*>(db->Instantiate(table, IID_INUMOCONTEXT)));
+		if (context && SameName(context->GetName().GetText(), name.GetText())) return UIDRef(db, table);
+	}
+	return UIDRef();
+}
+
+void ContextMgrImpl::AddTable(UID table) {
+	if (GetContextIndex(table) >= 0) return;
+	std::vector<UID> next = fTables;
+	next.push_back(table);
+	Assign(this, fTables, std::move(next));
+}
+
+void ContextMgrImpl::RemoveTable(UID table) {
+	if (GetContextIndex(table) <= 0) return;
+	std::vector<UID> next = fTables;
+	std::erase(next, table);
+	Assign(this, fTables, std::move(next));
+}
+
+PMString DocumentContextImpl::GetName() const { return PMString(kNumoGlobalContextNameKey); }
+
+void TableContextImpl::SetName(const PMString& name) {
+	PMString stored(name);
+	stored.SetTranslatable(kFalse);
+	Assign(this, fName, std::move(stored));
+}
+
+// Names.
+
+UID NameTableImpl::FindName(const WideString& name) const {
+	IDataBase* db = ::GetDataBase(this);
+	if (!db) return kInvalidUID;
+	for (UID uid : fNames) {
+		InterfacePtr<INumoName> found(static_cast<INumoName*>(db->Instantiate(uid, IID_INUMONAME)));
+		if (found && SameName(found->GetName().GetText(), name.GetText())) return uid;
+	}
+	return kInvalidUID;
+}
+
+INumoName* NameTableImpl::QueryName(const WideString& name) const {
+	UID uid = FindName(name);
+	IDataBase* db = ::GetDataBase(this);
+	return uid == kInvalidUID ? nullptr : static_cast<INumoName*>(db->Instantiate(uid, IID_INUMONAME));
+}
+
+UID NameTableImpl::GetNthNameUID(int32 index) const {
+	if (index < 0 || index >= GetNameCount()) return kInvalidUID;
+	return fNames[static_cast<size_t>(index)];
+}
+
+INumoName* NameTableImpl::QueryNthName(int32 index) const {
+	UID uid = GetNthNameUID(index);
+	IDataBase* db = ::GetDataBase(this);
+	return uid == kInvalidUID || !db ? nullptr : static_cast<INumoName*>(db->Instantiate(uid, IID_INUMONAME));
+}
+
+int32 NameTableImpl::GetNameIndex(UID name) const {
+	auto it = std::find(fNames.begin(), fNames.end(), name);
+	return it == fNames.end() ? -1 : static_cast<int32>(it - fNames.begin());
+}
+
+void NameTableImpl::Insert(UID name, int32 at) {
+	if (GetNameIndex(name) >= 0) return;
+	std::vector<UID> next = fNames;
+	if (at < 0 || at > static_cast<int32>(next.size())) at = static_cast<int32>(next.size());
+	next.insert(next.begin() + at, name);
+	Assign(this, fNames, std::move(next));
+}
+
+void NameTableImpl::Remove(UID name) {
+	if (GetNameIndex(name) < 0) return;
+	std::vector<UID> next = fNames;
+	std::erase(next, name);
+	Assign(this, fNames, std::move(next));
+}
+
+void NameImpl::SetName(const PMString& name) {
+	PMString stored(name);
+	stored.SetTranslatable(kFalse);
+	Assign(this, fName, std::move(stored));
+}
+
+void NameImpl::SetComment(const PMString& comment) {
+	PMString stored(comment);
+	stored.SetTranslatable(kFalse);
+	Assign(this, fComment, std::move(stored));
+}
+
+// Context access.
+
+INumoContext* ContextAccessImpl::QueryContext() const {
+	IDataBase* db = GetContextDataBase();
+	if (!db || fContext == kInvalidUID) return nullptr;
+	return static_cast<INumoContext*>(db->Instantiate(fContext, IID_INUMOCONTEXT));
+}
+
+IDataBase* ContextAccessImpl::GetContextDataBase() const { return fContext == kInvalidUID ? nullptr : ::GetDataBase(this); }
+
+UIDRef ContextAccessImpl::GetContextRef() const {
+	IDataBase* db = GetContextDataBase();
+	return db ? UIDRef(db, fContext) : UIDRef();
+}
+
+void ContextAccessImpl::SetContextUID(UID context) { Assign(this, fContext, context); }
+
+}  // namespace numomodel
+
+REGISTER_PMINTERFACE(numomodel::FormulaListImpl, kNumoFormulaListImpl);
+REGISTER_PMINTERFACE(numomodel::ContextMgrImpl, kNumoContextMgrImpl);
+REGISTER_PMINTERFACE(numomodel::DocumentContextImpl, kNumoDocumentContextImpl);
+REGISTER_PMINTERFACE(numomodel::TableContextImpl, kNumoTableContextImpl);
+REGISTER_PMINTERFACE(numomodel::NameTableImpl, kNumoNameTableImpl);
+REGISTER_PMINTERFACE(numomodel::NameImpl, kNumoNameImpl);
+REGISTER_PMINTERFACE(numomodel::ContextAccessImpl, kNumoContextAccessImpl);

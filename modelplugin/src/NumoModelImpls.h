@@ -1,0 +1,178 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "CPMUnknown.h"
+#include "INumoContext.h"
+#include "INumoContextAccess.h"
+#include "INumoContextMgr.h"
+#include "INumoFormula.h"
+#include "INumoFormulaList.h"
+#include "INumoName.h"
+#include "INumoNameTable.h"
+#include "numo/lang/Parser.h"
+#include "numo/lang/Value.h"
+
+// The model's implementations that its commands and evaluation reach beyond their interfaces. Only this plug-in
+// makes these classes, so an interface of one of its bosses can be cast to its implementation.
+namespace numomodel {
+
+class FormulaListImpl final : public CPMUnknown<INumoFormulaList> {
+public:
+	explicit FormulaListImpl(IPMUnknown* boss) : CPMUnknown(boss) {}
+
+	UIDList GetUIDList() const override;
+	int32 GetCount() const override { return static_cast<int32>(fFormulas.size()); }
+	UID GetNthUID(int32 index) const override;
+	INumoFormula* QueryNthFormula(int32 index) const override;
+	int32 GetCountInContext(UID context) const override;
+	UID GetNthUIDInContext(UID context, int32 index) const override;
+	int32 GetIndexInContext(UID context, UID formula) const override;
+
+	void Add(UID formula);
+	void Remove(UID formula);
+	bool Contains(UID formula) const;
+	const std::vector<UID>& Formulas() const { return fFormulas; }
+
+private:
+	std::vector<UID> InContext(UID context) const;
+	std::vector<UID> fFormulas;
+};
+
+class ContextMgrImpl final : public CPMUnknown<INumoContextMgr> {
+public:
+	explicit ContextMgrImpl(IPMUnknown* boss) : CPMUnknown(boss) {}
+
+	int32 GetContextCount() const override { return static_cast<int32>(fTables.size()) + 1; }
+	UID GetNthContextUID(int32 index) const override;
+	ClassID GetNthContextClass(int32 index) const override;
+	INumoContext* QueryNthContext(int32 index) const override;
+	int32 GetContextIndex(UID context) const override;
+	int32 GetContextIndex(const INumoContext* context) const override;
+	UIDRef FindContext(const WideString& name) const override;
+
+	void AddTable(UID table);
+	void RemoveTable(UID table);
+
+private:
+	std::vector<UID> fTables;
+};
+
+// The document's own context, of the global names.
+class DocumentContextImpl final : public CPMUnknown<INumoContext> {
+public:
+	explicit DocumentContextImpl(IPMUnknown* boss) : CPMUnknown(boss) {}
+	PMString GetName() const override;
+	// The global context keeps its name.
+	void SetName(const PMString&) override {}
+};
+
+// A table's context: the table's name; a table without a name is no context.
+class TableContextImpl final : public CPMUnknown<INumoContext> {
+public:
+	explicit TableContextImpl(IPMUnknown* boss) : CPMUnknown(boss) {}
+	PMString GetName() const override { return fName; }
+	void SetName(const PMString& name) override;
+
+private:
+	PMString fName;
+};
+
+class NameTableImpl final : public CPMUnknown<INumoNameTable> {
+public:
+	explicit NameTableImpl(IPMUnknown* boss) : CPMUnknown(boss) {}
+
+	UID FindName(const WideString& name) const override;
+	INumoName* QueryName(const WideString& name) const override;
+	int32 GetNameCount() const override { return static_cast<int32>(fNames.size()); }
+	UID GetNthNameUID(int32 index) const override;
+	INumoName* QueryNthName(int32 index) const override;
+	int32 GetNameIndex(UID name) const override;
+
+	// At an index from 0 to the count; any other index adds at the end.
+	void Insert(UID name, int32 at = -1);
+	void Remove(UID name);
+
+private:
+	std::vector<UID> fNames;
+};
+
+class NameImpl final : public CPMUnknown<INumoName> {
+public:
+	explicit NameImpl(IPMUnknown* boss) : CPMUnknown(boss) {}
+	PMString GetName() const override { return fName; }
+	void SetName(const PMString& name) override;
+	PMString GetComment() const override { return fComment; }
+	void SetComment(const PMString& comment) override;
+
+private:
+	PMString fName;
+	PMString fComment;
+};
+
+// The context of a formula or a name of the model: a context of the same database.
+class ContextAccessImpl final : public CPMUnknown<INumoContextAccess> {
+public:
+	explicit ContextAccessImpl(IPMUnknown* boss) : CPMUnknown(boss) {}
+	INumoContext* QueryContext() const override;
+	IDataBase* GetContextDataBase() const override;
+	UID GetContextUID() const override { return fContext; }
+	UIDRef GetContextRef() const override;
+
+	void SetContextUID(UID context);
+
+private:
+	UID fContext = kInvalidUID;
+};
+
+// The formula of a formula boss, of a name, or a scratch formula on another plug-in's boss. Which one it is follows
+// from the boss: a scratch formula asks the boss's INumoFormulaLocation where it lives.
+class FormulaImpl final : public CPMUnknown<INumoFormula> {
+public:
+	explicit FormulaImpl(IPMUnknown* boss) : CPMUnknown(boss) {}
+
+	bool16 HasNoLiveResult() const override;
+	ErrorCode Parse(const WideString& text, int32* errorStart, int32* errorLength) override;
+	WideString GetText() const override { return fText; }
+	NumoTerm* GetResultTerm() const override;
+	ErrorCode GetResultText(WideString& value, PMString* errorText, int32, int32) const override;
+	bool16 UsesName(const WideString& name) const override;
+	bool16 UsesContextName(const WideString& contextName) const override;
+
+	// The parsed text; nil for an empty text or one that does not parse.
+	const numo::lang::Node* Tree() const;
+	// Sets the stored text as it is, without parsing it (a text that no longer parses stays as the user left it).
+	void SetText(const WideString& text);
+	// The value the formula was last evaluated to; a document formula keeps it, others compute it when asked.
+	numo::lang::Value CurrentValue() const;
+	void SetStoredValue(const numo::lang::Value& value);
+	bool HasStoredValue() const { return fHasValue; }
+	// The text the formula shows in its story (result or formula), and its length there before the anchor.
+	int32 GetShownLength() const { return fShownLength; }
+	void SetShownLength(int32 length);
+
+private:
+	bool IsDocumentFormula() const;
+	const numo::lang::ParseResult& Parsed() const;
+
+	WideString fText;
+	numo::lang::Value fValue;
+	bool fHasValue = false;
+	int32 fShownLength = 0;
+	bool fLastParseFailed = false;
+	// Derived from fText; rebuilt when the text changes.
+	mutable std::shared_ptr<numo::lang::ParseResult> fParsed;
+	mutable std::u32string fParsedText;
+};
+
+// Reaching the implementations behind a boss's interfaces (nil when the boss has none).
+FormulaListImpl* FormulaListOf(IDataBase* db);
+ContextMgrImpl* ContextMgrOf(IDataBase* db);
+NameTableImpl* NameTableOf(IDataBase* db, UID context);
+FormulaImpl* FormulaOf(IDataBase* db, UID uid);
+FormulaImpl* FormulaOn(const IPMUnknown* object);
+
+}  // namespace numomodel

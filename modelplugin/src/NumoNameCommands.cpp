@@ -1,0 +1,296 @@
+// The commands that add, change, move and delete named values, and rename them in formulas.
+#include <functional>
+
+#include "CreateObject.h"
+#include "IIntData.h"
+#include "IUIDData.h"
+#include "IWideStringData.h"
+#include "NumoCommand.h"
+#include "NumoEvaluation.h"
+#include "NumoFormulaEngine.h"
+#include "NumoModelIDs.h"
+#include "NumoModelImpls.h"
+#include "PlugInRegistration.h"
+#include "numo/lang/Names.h"
+#include "numo/lang/Rewrite.h"
+#include "numo/lang/Writer.h"
+
+namespace numomodel {
+
+namespace {
+
+bool IsContext(IDataBase* db, UID uid) {
+	ContextMgrImpl* contexts = ContextMgrOf(db);
+	return contexts && contexts->GetContextIndex(uid) >= 0;
+}
+
+// A name is any text a user can read back: not empty, not all blanks, no control characters. Names that formulas
+// cannot use (a copy name with a blank) are still names of the document.
+bool IsAcceptableName(const PMString& name) { return numo::lang::IsValidTableName(name.GetText()); }
+
+UID ContextOfName(IDataBase* db, UID name) {
+	InterfacePtr<INumoContextAccess> access(db, name, IID_INUMOCONTEXTACCESS);
+	return access ? access->GetContextUID() : kInvalidUID;
+}
+
+bool IsName(IDataBase* db, UID uid) { return db && uid != kInvalidUID && db->GetClass(uid) == kNumoNameBoss; }
+
+// The commands that give a name its text, comment and formula: INumoName and IWideStringData on the command.
+class NameDataCmd : public NumoCommand {
+public:
+	using NumoCommand::NumoCommand;
+
+protected:
+	// Checks the data against the names of the table the name is in (or goes to); `self` is the name itself.
+	ErrorCode ReadData(const NameTableImpl& names, UID self) {
+		InterfacePtr<INumoName> data = Data<INumoName>(IID_INUMONAME);
+		InterfacePtr<IWideStringData> formulaText = Data<IWideStringData>(IID_IWIDESTRINGDATA);
+		if (!data || !formulaText) return kInvalidParameterError;
+		if (!IsAcceptableName(data->GetName())) return kNumoInvalidValueNameErrorCode;
+		const UID clash = names.FindName(WideString(data->GetName()));
+		if (clash != kInvalidUID && clash != self) return kNumoNameExistsErrorCode;
+		fName = data->GetName();
+		fComment = data->GetComment();
+		return ParsedForm(formulaText->GetString(), &fFormula);
+	}
+	// Gives the name boss the data read.
+	ErrorCode Write(IDataBase* db, UID uid) const {
+		InterfacePtr<INumoName> name(db, uid, IID_INUMONAME);
+		FormulaImpl* formula = FormulaOf(db, uid);
+		if (!name || !formula) return kFailure;
+		name->SetName(fName);
+		name->SetComment(fComment);
+		formula->SetText(fFormula);
+		NoteFunctionsUsed(fFormula);
+		return kSuccess;
+	}
+
+private:
+	PMString fName;
+	PMString fComment;
+	WideString fFormula;
+};
+
+// Item list: the context; afterwards the new name. The name is announced while the command runs.
+class AddNameCmd final : public NameDataCmd {
+public:
+	using NameDataCmd::NameDataCmd;
+
+protected:
+	ErrorCode Change() override {
+		IDataBase* db = DB();
+		if (!db || ItemList().Length() != 1) return kInvalidParameterError;
+		const UID context = ItemList().At(0);
+		NameTableImpl* names = NameTableOf(db, context);
+		if (!IsContext(db, context) || !names) return kInvalidParameterError;
+		if (ErrorCode refused = ReadData(*names, kInvalidUID); refused != kSuccess) return refused;
+		const UID uid = db->NewUID(kNumoNameBoss);
+		InterfacePtr<INumoContextAccess> access(db, uid, IID_INUMOCONTEXTACCESS);
+		if (!access) return kFailure;
+		static_cast<ContextAccessImpl*>(access.get())->SetContextUID(context);
+		if (ErrorCode failed = Write(db, uid); failed != kSuccess) return failed;
+		names->Insert(uid);
+		SetItemList(UIDList(db, {uid}));
+		return kSuccess;
+	}
+	void DoNotify() override { Notify(kNumoNameAddedMessage, IID_INUMONAMETABLE); }
+};
+
+// Item list: the name. Name, comment and formula change in place.
+class ModifyNameCmd final : public NameDataCmd {
+public:
+	using NameDataCmd::NameDataCmd;
+
+protected:
+	ErrorCode Change() override {
+		IDataBase* db = DB();
+		if (!db || ItemList().Length() != 1) return kInvalidParameterError;
+		const UID uid = ItemList().At(0);
+		NameTableImpl* names = IsName(db, uid) ? NameTableOf(db, ContextOfName(db, uid)) : nullptr;
+		if (!names) return kInvalidParameterError;
+		if (ErrorCode refused = ReadData(*names, uid); refused != kSuccess) return refused;
+		return Write(db, uid);
+	}
+	void DoNotify() override {
+		Notify(kNumoNameChangedMessage, IID_INUMONAME);
+		Notify(kNumoNameChangedMessage, IID_INUMONAMETABLE);
+	}
+};
+
+// Item list: any UIDs; the names among them are deleted, anything else is passed over.
+class DeleteNameCmd final : public NumoCommand {
+public:
+	using NumoCommand::NumoCommand;
+
+protected:
+	ErrorCode Change() override {
+		IDataBase* db = DB();
+		for (UID uid : Items()) {
+			if (!IsName(db, uid)) continue;
+			if (NameTableImpl* names = NameTableOf(db, ContextOfName(db, uid))) names->Remove(uid);
+			db->DeleteUID(uid);
+			++fDeleted;
+		}
+		return kSuccess;
+	}
+	void DoNotify() override {
+		if (fDeleted > 0) Notify(kNumoNameRemovedMessage, IID_INUMONAMETABLE);
+	}
+
+private:
+	int32 fDeleted = 0;
+};
+
+// Item list: names; IUIDData: the target context; IIntData: 0. The names keep their UIDs and go to the end of the
+// target's names; a name the target has already refuses the whole move.
+class MoveNameCmd final : public NumoCommand {
+public:
+	using NumoCommand::NumoCommand;
+
+protected:
+	ErrorCode Change() override {
+		IDataBase* db = DB();
+		InterfacePtr<IUIDData> target = Data<IUIDData>(IID_IUIDDATA);
+		if (!db || !target || target->GetItemDataBase() != db) return kInvalidParameterError;
+		const UID to = target->GetItemUID();
+		NameTableImpl* targetNames = NameTableOf(db, to);
+		if (!IsContext(db, to) || !targetNames) return kInvalidParameterError;
+		for (UID uid : Items()) {
+			if (!IsName(db, uid)) return kInvalidParameterError;
+			const UID from = ContextOfName(db, uid);
+			if (from == to) continue;
+			InterfacePtr<INumoName> name(db, uid, IID_INUMONAME);
+			InterfacePtr<INumoContextAccess> access(db, uid, IID_INUMOCONTEXTACCESS);
+			NameTableImpl* sourceNames = NameTableOf(db, from);
+			if (!name || !access || !sourceNames) return kFailure;
+			if (targetNames->FindName(WideString(name->GetName())) != kInvalidUID) return kNumoNameExistsErrorCode;
+			sourceNames->Remove(uid);
+			targetNames->Insert(uid);
+			static_cast<ContextAccessImpl*>(access.get())->SetContextUID(to);
+		}
+		return kSuccess;
+	}
+	void DoNotify() override { Notify(kNumoNameChangedMessage, IID_INUMONAMETABLE); }
+};
+
+// Every formula of the document and every name's formula: rewritten by the change; those that changed are shown
+// and evaluated again. The formulas of the document that changed.
+std::vector<UID> RewriteFormulas(IDataBase* db, const std::function<bool(const IPMUnknown* owner)>& applies,
+								 const std::function<int(numo::lang::Node&)>& rewrite, bool* namesChanged,
+								 ErrorCode* result) {
+	std::vector<UID> changed;
+	auto visit = [&](UID uid) -> bool {
+		FormulaImpl* formula = FormulaOf(db, uid);
+		const numo::lang::Node* tree = formula ? formula->Tree() : nullptr;
+		if (!tree || !applies(formula)) return false;
+		numo::lang::Node copy = *tree;
+		if (rewrite(copy) == 0) return false;
+		formula->SetText(WideString(numo::lang::WriteFormula(copy)));
+		return true;
+	};
+	if (FormulaListImpl* list = FormulaListOf(db))
+		for (UID uid : list->Formulas())
+			if (visit(uid)) changed.push_back(uid);
+	if (ContextMgrImpl* contexts = ContextMgrOf(db))
+		for (int32 i = 0; i < contexts->GetContextCount(); ++i)
+			if (NameTableImpl* names = NameTableOf(db, contexts->GetNthContextUID(i)))
+				for (int32 j = 0; j < names->GetNameCount(); ++j)
+					if (visit(names->GetNthNameUID(j)) && namesChanged) *namesChanged = true;
+	// Evaluated when live updates are on, shown again in any case: the text shown may be the formula.
+	*result = EvaluateFormulas(db, changed, false);
+	return changed;
+}
+
+// Item list: a context or the document; new and old name (IID_INUMONEWWSTRINGDATA, IID_INUMOOLDWSTRINGDATA). The
+// formulas that use the old name are rewritten to the new one.
+class RenameInFormulasCmd : public NumoCommand {
+public:
+	using NumoCommand::NumoCommand;
+
+protected:
+	ErrorCode Change() override {
+		IDataBase* db = DB();
+		InterfacePtr<IWideStringData> newName = Data<IWideStringData>(IID_INUMONEWWSTRINGDATA);
+		InterfacePtr<IWideStringData> oldName = Data<IWideStringData>(IID_INUMOOLDWSTRINGDATA);
+		if (!db || ItemList().Length() != 1 || !newName || !oldName) return kInvalidParameterError;
+		fFrom = oldName->GetString();
+		fTo = newName->GetString();
+		if (ErrorCode refused = Check(db, ItemList().At(0)); refused != kSuccess) return refused;
+		ErrorCode result = kSuccess;
+		fChanged = RewriteFormulas(
+			db, [&](const IPMUnknown* owner) { return Applies(db, owner); },
+			[&](numo::lang::Node& root) { return Rewrite(root); }, &fNamesChanged, &result);
+		return result;
+	}
+	void DoNotify() override {
+		if (!fChanged.empty()) {
+			Notify(kNumoFormulaChangedMessage, IID_INUMOFORMULA);
+			Notify(kNumoFormulaChangedMessage, IID_INUMOFORMULALIST);
+		}
+		if (fNamesChanged) Notify(kNumoNameChangedMessage, IID_INUMONAME);
+	}
+
+	virtual ErrorCode Check(IDataBase* db, UID item) = 0;
+	virtual bool Applies(IDataBase* db, const IPMUnknown* owner) const = 0;
+	virtual int Rewrite(numo::lang::Node& root) const = 0;
+
+	WideString fFrom;
+	WideString fTo;
+
+private:
+	std::vector<UID> fChanged;
+	bool fNamesChanged = false;
+};
+
+// Item list: the context of the renamed name. A formula uses that name when its own context is that context, or,
+// for a global name, when its own context has no name of that text.
+class ReplaceNameInFormulasCmd final : public RenameInFormulasCmd {
+public:
+	using RenameInFormulasCmd::RenameInFormulasCmd;
+
+protected:
+	ErrorCode Check(IDataBase* db, UID item) override {
+		fContext = item;
+		return IsContext(db, item) ? kSuccess : kInvalidParameterError;
+	}
+	bool Applies(IDataBase* db, const IPMUnknown* owner) const override {
+		InterfacePtr<INumoContextAccess> access(owner, IID_INUMOCONTEXTACCESS);
+		const UID own = access ? access->GetContextUID() : db->GetRootUID();
+		if (own == fContext) return true;
+		if (fContext != db->GetRootUID()) return false;
+		NameTableImpl* ownNames = NameTableOf(db, own);
+		return !ownNames || ownNames->FindName(fFrom) == kInvalidUID;
+	}
+	int Rewrite(numo::lang::Node& root) const override {
+		return numo::lang::RenameName(root, fFrom.GetText(), fTo.GetText(), Functions());
+	}
+
+private:
+	UID fContext = kInvalidUID;
+};
+
+// Item list: the document. Every reference that names the old table names the new one.
+class ReplaceContextNameInFormulasCmd final : public RenameInFormulasCmd {
+public:
+	using RenameInFormulasCmd::RenameInFormulasCmd;
+
+protected:
+	ErrorCode Check(IDataBase*, UID) override {
+		return numo::lang::IsValidTableName(fTo.GetText()) ? kSuccess : kNumoInvalidTableNameErrorCode;
+	}
+	bool Applies(IDataBase*, const IPMUnknown*) const override { return true; }
+	int Rewrite(numo::lang::Node& root) const override {
+		return numo::lang::RenameTable(root, fFrom.GetText(), fTo.GetText());
+	}
+};
+
+}  // namespace
+
+}  // namespace numomodel
+
+REGISTER_PMINTERFACE(numomodel::AddNameCmd, kNumoAddNameCmdImpl);
+REGISTER_PMINTERFACE(numomodel::ModifyNameCmd, kNumoModifyNameCmdImpl);
+REGISTER_PMINTERFACE(numomodel::DeleteNameCmd, kNumoDeleteNameCmdImpl);
+REGISTER_PMINTERFACE(numomodel::MoveNameCmd, kNumoMoveNameCmdImpl);
+REGISTER_PMINTERFACE(numomodel::ReplaceNameInFormulasCmd, kNumoReplaceNameInFormulasCmdImpl);
+REGISTER_PMINTERFACE(numomodel::ReplaceContextNameInFormulasCmd, kNumoReplaceContextNameInFormulasCmdImpl);

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "AttributeBossList.h"
+#include "DocumentBuilder.h"
+#include "IAttrReport.h"
+#include "INumoFormulaFormatType.h"
+#include "INumoFormulaTextThread.h"
+#include "INumoSelectionSuite.h"
+#include "ISelectionManager.h"
+#include "ISelectionMessage.h"
+#include "ISubject.h"
+#include "ModelTestUtils.h"
+#include "UserSelection.h"
+
+using modelfakes::Heard;
+using modeltest::Utf8;
+
+namespace {
+
+class SelectionAndFormatTest : public modelfakes::ModelTest {
+protected:
+	void SetUp() override {
+		ModelTest::SetUp();
+		document = host->NewDocument();
+		db = document.GetDataBase();
+		builder = std::make_unique<testkit::DocumentBuilder>(document);
+		selection = std::make_unique<testkit::UserSelection>(document);
+		frame = builder->NewTextFrame("Intro ");
+		story = builder->StoryOf(frame);
+		table = builder->PlaceTable(story, 2, 2, {{"", "abc"}, {"1+2", ""}});
+		suite.reset(static_cast<INumoSelectionSuite*>(selection->Manager()->QueryInterface(IID_INUMOSELECTIONSUITE)));
+		ASSERT_TRUE(suite);
+	}
+	void TearDown() override {
+		suite.reset();
+		selection.reset();
+		builder.reset();
+		ModelTest::TearDown();
+	}
+
+	// The selection broadcasts during f: how many said the selection changed.
+	int32 SelectionChanges(const std::function<void()>& f) {
+		InterfacePtr<ISubject> subject(selection->Manager(), IID_ISUBJECT);
+		InterfacePtr<IObserver> observer(CreateObject2<IObserver>(modelfakes::kBroadcastRecorderBoss, IID_IOBSERVER));
+		static_cast<modelfakes::BroadcastRecorder*>(observer.get())->changedByIsBoss = false;
+		subject->AttachObserver(observer, IID_ISELECTIONMANAGER);
+		f();
+		subject->DetachObserver(observer, IID_ISELECTIONMANAGER);
+		int32 changes = 0;
+		for (const Heard& heard : static_cast<modelfakes::BroadcastRecorder*>(observer.get())->heard)
+			if (heard.change == kSelectionChangedMessage) ++changes;
+		return changes;
+	}
+
+	std::string Cell(int32 row, int32 column) {
+		std::string text = builder->CellText(table, GridAddress(row, column));
+		std::string out;
+		for (size_t i = 0; i < text.size(); ++i) {
+			if (text.compare(i, 3, "\xEF\xBF\xBC") == 0) {
+				i += 2;
+				continue;
+			}
+			out += text[i];
+		}
+		return out;
+	}
+
+	UIDRef document;
+	IDataBase* db = nullptr;
+	std::unique_ptr<testkit::DocumentBuilder> builder;
+	std::unique_ptr<testkit::UserSelection> selection;
+	UIDRef frame, story, table;
+	InterfacePtr<INumoSelectionSuite> suite;
+};
+
+TEST_F(SelectionAndFormatTest, CreatingAFormulaAtACellChangesTheSelectionOnce) {
+	ASSERT_TRUE(selection->SelectCell(table, GridAddress(0, 0)));
+	EXPECT_FALSE(suite->CanGetSelectedFormulas());
+	UIDList none = suite->GetSelectedFormulas();
+	EXPECT_TRUE(none.IsEmpty());
+	EXPECT_EQ(none.GetDataBase(), nullptr);
+	ASSERT_TRUE(suite->CanCreateFormula());
+
+	modeltest::Broadcasts broadcasts(db);
+	UIDRef made;
+	EXPECT_EQ(SelectionChanges([&] { EXPECT_EQ(suite->CreateFormula(WideString(""), &made), kSuccess); }), 1);
+	ASSERT_EQ(made.GetDataBase(), db);
+	EXPECT_EQ(db->GetClass(made.GetUID()), kNumoFormulaBoss);
+	EXPECT_EQ(broadcasts.Heard(), (std::vector<Heard>{{IID_INUMOCONTEXTMGR, kNumoContextAddedMessage, kNumoNewFormulaCmdBoss},
+													  {IID_INUMOFORMULALIST, kNumoFormulaAddedMessage, kNumoNewFormulaCmdBoss}}));
+	// The same cell is selected, and now holds the formula.
+	EXPECT_TRUE(suite->CanGetSelectedFormulas());
+	EXPECT_EQ(suite->GetSelectedFormulas(), UIDList(db, {made.GetUID()}));
+	EXPECT_FALSE(suite->CanCreateFormula());
+	EXPECT_EQ(suite->CreateFormula(WideString("1"), nullptr), kNumoNoFormulaPlaceErrorCode);
+
+	// A range finds every formula in it, in the order of its cells.
+	ASSERT_TRUE(selection->SelectCell(table, GridAddress(1, 1)));
+	UIDRef second;
+	ASSERT_EQ(suite->CreateFormula(WideString("A1+5"), &second), kSuccess);
+	EXPECT_EQ(Cell(1, 1), "5");
+	ASSERT_TRUE(selection->SelectCells(table, GridArea(0, 0, 2, 2)));
+	EXPECT_EQ(suite->GetSelectedFormulas(), UIDList(db, {made.GetUID(), second.GetUID()}));
+	ASSERT_TRUE(selection->SelectCell(table, GridAddress(0, 1)));
+	EXPECT_FALSE(suite->CanGetSelectedFormulas());
+
+	// Nothing selected: nothing to make.
+	selection->SelectNothing();
+	EXPECT_FALSE(suite->CanCreateFormula());
+	EXPECT_EQ(suite->CreateFormula(WideString(""), nullptr), kNumoNoFormulaPlaceErrorCode);
+}
+
+TEST_F(SelectionAndFormatTest, ACaretMakesAFormulaInTheTextAndFindsItAgain) {
+	ASSERT_TRUE(selection->PlaceCaret(story, 6));
+	ASSERT_TRUE(suite->CanCreateFormula());
+	UIDRef made;
+	EXPECT_EQ(SelectionChanges([&] { EXPECT_EQ(suite->CreateFormula(WideString("6*7"), &made), kSuccess); }), 1);
+	InterfacePtr<INumoFormulaTextThread> thread(made, IID_INUMOFORMULATEXTTHREAD);
+	EXPECT_EQ(thread->GetStart(), 6);
+	EXPECT_EQ(Utf8(thread->GetString()), "42\xEF\xBF\xBC");
+	InterfacePtr<INumoContextAccess> access(made, IID_INUMOCONTEXTACCESS);
+	EXPECT_EQ(access->GetContextUID(), UID(1));
+	// The caret stands after the formula, and finds it.
+	EXPECT_EQ(suite->GetSelectedFormulas(), UIDList(db, {made.GetUID()}));
+	ASSERT_TRUE(selection->SelectText(story, 0, 9));
+	EXPECT_EQ(suite->GetSelectedFormulas(), UIDList(db, {made.GetUID()}));
+	ASSERT_TRUE(selection->PlaceCaret(story, 2));
+	EXPECT_FALSE(suite->CanGetSelectedFormulas());
+}
+
+TEST_F(SelectionAndFormatTest, TextAndFormulasConvertBothWays) {
+	ASSERT_TRUE(selection->SelectCells(table, GridArea(0, 0, 2, 2)));
+	// Only "1+2" reads as a formula; "abc" is a name that no cell could hold, but it parses too.
+	ASSERT_TRUE(suite->CanConvertTextToFormula());
+	ASSERT_TRUE(selection->SelectCell(table, GridAddress(1, 0)));
+	EXPECT_EQ(suite->ConvertTextToFormula(), kSuccess);
+	EXPECT_EQ(Cell(1, 0), "3");
+	ASSERT_EQ(suite->GetSelectedFormulas().Length(), 1);
+	EXPECT_FALSE(suite->CanConvertTextToFormula());
+	ASSERT_TRUE(suite->CanConvertFormulaToText());
+	EXPECT_EQ(suite->ConvertFormulaToText(), kSuccess);
+	EXPECT_EQ(Cell(1, 0), "3");
+	EXPECT_FALSE(suite->CanGetSelectedFormulas());
+	InterfacePtr<INumoFormulaList> list(db, UID(1), IID_INUMOFORMULALIST);
+	EXPECT_EQ(list->GetCount(), 0);
+	// "3" reads as a formula again.
+	EXPECT_TRUE(suite->CanConvertTextToFormula());
+	ASSERT_TRUE(selection->SelectCell(table, GridAddress(0, 0)));
+	EXPECT_FALSE(suite->CanConvertTextToFormula());
+}
+
+TEST_F(SelectionAndFormatTest, TheFormatAttributesOnAFormulaFormatItsResult) {
+	ASSERT_TRUE(selection->SelectCell(table, GridAddress(0, 0)));
+	UIDRef made;
+	ASSERT_EQ(suite->CreateFormula(WideString("1234.5678"), &made), kSuccess);
+	InterfacePtr<INumoFormulaTextThread> thread(made, IID_INUMOFORMULATEXTTHREAD);
+	EXPECT_EQ(Cell(0, 0), "1234.5678");
+
+	auto apply = [&](std::shared_ptr<AttributeBossList> attributes) {
+		ASSERT_TRUE(builder->ApplyAttributes(story, RangeData(thread->GetStart(), thread->GetEnd()), attributes));
+	};
+	auto type = [&](INumoFormulaFormatType::FormatType value) {
+		InterfacePtr<IAttrReport> attribute(AttributeUtils::CreateDefault(kNumoFormulaFormatTypeAttrBoss));
+		InterfacePtr<INumoFormulaFormatType> data(attribute, IID_INUMOFORMULAFORMATTYPE);
+		data->SetFormatType(value);
+		auto list = std::make_shared<AttributeBossList>();
+		list->ApplyAttribute(attribute);
+		apply(list);
+	};
+	apply(testkit::AttributesOf({testkit::NewInt16Attribute(kNumoFormulaDecimalPlacesAttrBoss, 2),
+								 testkit::NewBooleanAttribute(kNumoFormulaUseThousandsSeparatorAttrBoss, kTrue),
+								 testkit::NewStringAttribute(kNumoFormulaCurrencyFormatAttrBoss, "EUR #"),
+								 testkit::NewStringAttribute(kNumoFormulaCustomFormatAttrBoss, "[#]")}));
+	const struct {
+		INumoFormulaFormatType::FormatType type;
+		const char* shown;
+	} cases[] = {
+		{INumoFormulaFormatType::kNumber, "1,234.57"},
+		{INumoFormulaFormatType::kCurrency, "EUR 1,234.57"},
+		{INumoFormulaFormatType::kScientific, "1.23E+03"},
+		{INumoFormulaFormatType::kGeneral, "1234.5678"},
+	};
+	for (const auto& c : cases) {
+		// The attribute change alone shows the result anew.
+		type(c.type);
+		EXPECT_EQ(Cell(0, 0), c.shown) << c.type;
+		WideString value;
+		InterfacePtr<INumoFormula> formula(made, IID_INUMOFORMULA);
+		EXPECT_EQ(formula->GetResultText(value), kSuccess);
+		EXPECT_EQ(Utf8(value), c.shown) << c.type;
+	}
+	// A pattern left empty is the format's own: "#%" for a percentage.
+	type(INumoFormulaFormatType::kPercentage);
+	EXPECT_EQ(Cell(0, 0), "123456.78%");
+	type(INumoFormulaFormatType::kCustom);
+	EXPECT_EQ(Cell(0, 0).front(), '[') << Cell(0, 0);
+}
+
+}  // namespace
