@@ -5,5 +5,7 @@
 // The plug-in's resource definitions come in parts, one per area of the plug-in.
 void AddFrameResources(PlugInResources& resources);
 void AddSelectionResources(PlugInResources& resources);
+void AddFormulasPanelResources(PlugInResources& resources);
+void AddWarningAlertResources(PlugInResources& resources);
 
 const PlugInResources& NumoUIResources();

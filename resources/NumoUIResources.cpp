@@ -8,6 +8,8 @@ const PlugInResources& NumoUIResources() {
 		r.name = "NumoUI";
 		AddFrameResources(r);
 		AddSelectionResources(r);
+		AddFormulasPanelResources(r);
+		AddWarningAlertResources(r);
 		return r;
 	}();
 	return resources;

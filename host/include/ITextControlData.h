@@ -5,8 +5,8 @@
 #include "WidgetIDs.h"
 
 // The text of a static text or an edit box. A change with notification is broadcast on the widget's subject under
-// IID_ITEXTCONTROLDATA with kTextChangedMessage; an edit box also sends kTextCommittedMessage when an edited text
-// is committed (Return, Enter or Tab in it, or the key focus leaving it after a change).
+// IID_ITEXTCONTROLDATA with kTextChangeStateMessage; an edit box also sends kTextCommittedMessage when an edited
+// text is committed (Return, Enter or Tab in it, or the key focus leaving it after a change).
 class ITextControlData : public IPMUnknown {
 public:
 	static constexpr PMIID kDefaultIID = IID_ITEXTCONTROLDATA;

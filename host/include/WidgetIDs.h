@@ -19,6 +19,7 @@ constexpr PMIID IID_ITREEVIEWCONTROLLER{0x66A};
 constexpr PMIID IID_ITREEVIEWMGR{0x66B};
 constexpr PMIID IID_ITREENODEIDDATA{0x671};
 constexpr PMIID IID_IPALETTEPANELUTILS{0x682};
+constexpr PMIID IID_IMOUSETRACKINGUTILS{0x16424};  // a utility
 constexpr PMIID IID_IEVENTHANDLER{0x9500};
 constexpr PMIID IID_ITREEVIEWHIERARCHYADAPTER{0x9501};
 constexpr PMIID IID_ITREEVIEWWIDGETMGR{0x9502};
@@ -33,7 +34,7 @@ constexpr ClassID kTextCommittedMessage{0x774};  // on IID_ITEXTCONTROLDATA: an 
 constexpr ClassID kTreeSelectionChangedMessage{0x76B};
 constexpr ClassID kTreeSelectionChangedByClickMessage{0x76C};
 constexpr ClassID kGotKeyFocusMessage{0x78C};       // on IID_IKEYFOCUS
-constexpr ClassID kTextChangedMessage{0x9540};      // on IID_ITEXTCONTROLDATA: the text changed
+constexpr ClassID kTextChangeStateMessage{0x9540};  // on IID_ITEXTCONTROLDATA: the text changed
 constexpr ClassID kMixedStateMessage{0x9541};       // on IID_ITRISTATECONTROLDATA: mixed
 constexpr ClassID kLostKeyFocusMessage{0x9542};     // on IID_IKEYFOCUS
 
@@ -83,6 +84,7 @@ constexpr ImplementationID kPalettePanelUtilsImpl{0x9584};
 constexpr ImplementationID kPanelDataStoreImpl{0x9585};
 constexpr ImplementationID kUISessionServiceProviderImpl{0x9586};
 constexpr ImplementationID kUISessionServiceImpl{0x9587};
+constexpr ImplementationID kMouseTrackingUtilsImpl{0x9588};
 
 // Tree node types.
 constexpr int32 kUIDNodeIDType = 0x601;

@@ -1,8 +1,10 @@
 #include "UserSelection.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/HostEntry.h"
+#include "events/MouseTracking.h"
 #include "selection/SelectionManager.h"
 
 namespace testkit {
@@ -17,6 +19,16 @@ bool UserSelection::SelectCells(const UIDRef& table, const GridArea& area) {
 
 bool UserSelection::SelectCell(const UIDRef& table, const GridAddress& cell) {
 	return SelectCells(table, GridArea(cell.row, cell.col, cell.row + 1, cell.col + 1));
+}
+
+bool UserSelection::DragCells(const UIDRef& table, const std::vector<GridArea>& areas) {
+	bool selected = !areas.empty();
+	for (std::size_t i = 0; i < areas.size(); ++i) {
+		std::optional<host::ui::MouseTrackingScope> held;
+		if (i + 1 < areas.size()) held.emplace();
+		selected = SelectCells(table, areas[i]) && selected;
+	}
+	return selected;
 }
 
 bool UserSelection::SelectText(const UIDRef& story, int32 start, int32 end) {

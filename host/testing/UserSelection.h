@@ -19,6 +19,8 @@ public:
 
 	bool SelectCells(const UIDRef& table, const GridArea& area);
 	bool SelectCell(const UIDRef& table, const GridAddress& cell);
+	// Drags over the cells: each area in turn is selected with the mouse button held, the last as it is released.
+	bool DragCells(const UIDRef& table, const std::vector<GridArea>& areas);
 	bool SelectText(const UIDRef& story, int32 start, int32 end);
 	bool PlaceCaret(const UIDRef& story, int32 index);
 	// Page items, the splines of text frames among them.

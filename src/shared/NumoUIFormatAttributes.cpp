@@ -47,8 +47,19 @@ bool EqualValues(const IPMUnknown* a, const IPMUnknown* b) {
 	return static_cast<const I*>(a)->Get() == static_cast<const I*>(b)->Get();
 }
 
-// Two values of one attribute, compared as their value interfaces hold them.
-bool SameValue(const PMIID& valueIID, const IPMUnknown* a, const IPMUnknown* b) {
+bool ForceEvaluation(const UIDList& formulas) {
+	InterfacePtr<ICommand> evaluateFormulaCmd(CmdUtils::CreateCommand(kNumoEvaluateFormulaCmdBoss));
+	if (!NUMO_CHECK(evaluateFormulaCmd)) return false;
+	evaluateFormulaCmd->SetItemList(formulas);
+	InterfacePtr<IBoolData> forceEvaluationData(evaluateFormulaCmd, IID_IBOOLDATA);
+	if (!NUMO_CHECK(forceEvaluationData)) return false;
+	forceEvaluationData->Set(kTrue);
+	return NUMO_CHECK_COMMAND(CmdUtils::ProcessCommand(evaluateFormulaCmd), evaluateFormulaCmd);
+}
+
+}  // namespace
+
+bool NumoUIFormatAttributes::SameValue(const PMIID& valueIID, const IPMUnknown* a, const IPMUnknown* b) {
 	if (valueIID == IID_INUMOFORMULAFORMATTYPE)
 		return static_cast<const INumoFormulaFormatType*>(a)->GetFormatType() ==
 			   static_cast<const INumoFormulaFormatType*>(b)->GetFormatType();
@@ -61,17 +72,19 @@ bool SameValue(const PMIID& valueIID, const IPMUnknown* a, const IPMUnknown* b) 
 	return false;
 }
 
-bool ForceEvaluation(const UIDList& formulas) {
-	InterfacePtr<ICommand> evaluateFormulaCmd(CmdUtils::CreateCommand(kNumoEvaluateFormulaCmdBoss));
-	if (!NUMO_CHECK(evaluateFormulaCmd)) return false;
-	evaluateFormulaCmd->SetItemList(formulas);
-	InterfacePtr<IBoolData> forceEvaluationData(evaluateFormulaCmd, IID_IBOOLDATA);
-	if (!NUMO_CHECK(forceEvaluationData)) return false;
-	forceEvaluationData->Set(kTrue);
-	return NUMO_CHECK_COMMAND(CmdUtils::ProcessCommand(evaluateFormulaCmd), evaluateFormulaCmd);
+bool NumoUIFormatAttributes::ReadAt(ITextModel* textModel, const RangeData& range, const Attribute* which, int32 count,
+									 AttributeBossList& attributes) {
+	InterfacePtr<IComposeScanner> composeScanner(textModel, IID_ICOMPOSESCANNER);
+	if (!NUMO_CHECK(composeScanner)) return false;
+	for (int32 i = 0; i < count; ++i) {
+		InterfacePtr<IAttrReport> attrReport(composeScanner->QueryAttributeAt(range.Start(), range.End(), which[i].attrClass));
+		if (!NUMO_CHECK(attrReport)) return false;
+		InterfacePtr<IPMUnknown> attr(attrReport, which[i].valueIID);
+		if (!NUMO_CHECK(attr)) return false;
+		attributes.ApplyAttribute(attr, kInvalidClass);
+	}
+	return true;
 }
-
-}  // namespace
 
 bool NumoUIFormatAttributes::ReadRange(ITextModel* textModel, const RangeData& range, AttributeBossList& attributes,
 									   bool first) {

@@ -26,6 +26,13 @@ public:
 	// and the same one. False when the read stopped at a failure.
 	static bool ReadRange(ITextModel* textModel, const RangeData& range, AttributeBossList& attributes, bool first);
 
+	// Reads the count attributes of which as the text at the range's start carries them, one scanner query each,
+	// into the list, which is not emptied first. False when one could not be read: those before it are in the list.
+	static bool ReadAt(ITextModel* textModel, const RangeData& range, const Attribute* which, int32 count,
+					   AttributeBossList& attributes);
+	// Whether two values of an attribute are equal, as its value interface holds them.
+	static bool SameValue(const PMIID& valueIID, const IPMUnknown* a, const IPMUnknown* b);
+
 	// Applies the list to the ranges with one apply command; false when it was not applied.
 	static bool Apply(ITextModel* textModel, const K2Vector<RangeData>& ranges,
 					  const std::shared_ptr<AttributeBossList>& attributes);

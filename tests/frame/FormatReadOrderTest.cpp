@@ -5,6 +5,7 @@
 #include "CPMUnknown.h"
 #include "DocumentBuilder.h"
 #include "IAttrReport.h"
+#include "INumoFormula.h"
 #include "INumoFormulaFormatType.h"
 #include "INumoUISelectionSuite.h"
 #include "IPMStream.h"
@@ -85,7 +86,21 @@ PlugInResources AttributeClasses(int32 broken, bool wrongValue) {
 
 }  // namespace
 
+// The UI plug-in's Formulas panel carries the model's scratch formula; without the model this stands in for it.
+class NoScratchFormula : public CPMUnknown<INumoFormula> {
+public:
+	using CPMUnknown::CPMUnknown;
+	bool16 HasNoLiveResult() const override { return kTrue; }
+	ErrorCode Parse(const WideString&, int32*, int32*) override { return kFailure; }
+	WideString GetText() const override { return WideString(); }
+	NumoTerm* GetResultTerm() const override { return nullptr; }
+	ErrorCode GetResultText(WideString&, PMString*, int32, int32) const override { return kFailure; }
+	bool16 UsesName(const WideString&) const override { return kFalse; }
+	bool16 UsesContextName(const WideString&) const override { return kFalse; }
+};
+
 REGISTER_PMINTERFACE(TestFormatType, kTestFormatTypeImpl);
+REGISTER_PMINTERFACE(NoScratchFormula, kNumoFormulaImpl);
 REGISTER_PMINTERFACE(TestFormatTypeReport, kTestFormatTypeReportImpl);
 
 TEST(FormatReadOrderTest, AReadThatFailsAtAnAttributeKeepsOnlyThoseBeforeIt) {

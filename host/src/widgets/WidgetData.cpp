@@ -36,7 +36,7 @@ public:
 	void SetString(const PMString& text, bool16 invalidate, bool16 notifyOfChange, bool16) override {
 		fText = text;
 		if (invalidate) InvalidateView(this);
-		if (notifyOfChange) BroadcastOn(this, kTextChangedMessage, IID_ITEXTCONTROLDATA);
+		if (notifyOfChange) BroadcastOn(this, kTextChangeStateMessage, IID_ITEXTCONTROLDATA);
 	}
 	const PMString& GetString() const override { return fText; }
 
@@ -121,7 +121,7 @@ void EditBoxText::SetString(const PMString& text, bool16 invalidate, bool16 noti
 	if (invalidate) InvalidateView(this);
 	if (notifyOfChange) {
 		if (notifyDuringTyping) fChanged = true;
-		Broadcast(kTextChangedMessage);
+		Broadcast(kTextChangeStateMessage);
 	}
 }
 
@@ -132,7 +132,7 @@ void EditBoxText::Type(const std::u32string& text, int32 selectionStart, int32 s
 	fChanged = true;
 	if (EditBoxSelection* selection = EditBoxSelectionOf(this)) selection->SetSelection(selectionStart, selectionEnd);
 	InvalidateView(this);
-	Broadcast(kTextChangedMessage);
+	Broadcast(kTextChangeStateMessage);
 }
 
 void EditBoxText::Commit() {

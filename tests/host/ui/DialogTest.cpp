@@ -61,7 +61,7 @@ TEST_F(DialogTest, OKValidatesAppliesAndReentersTheHost) {
 	std::string result;
 	EXPECT_EQ(Run("first", &result), IDialog::kOK);
 	EXPECT_EQ(result, "typed");
-	EXPECT_EQ(State().log, (std::vector<std::string>{"initialize", "validate", "apply", Heard(kFieldB, IID_ITEXTCONTROLDATA, kTextChangedMessage),
+	EXPECT_EQ(State().log, (std::vector<std::string>{"initialize", "validate", "apply", Heard(kFieldB, IID_ITEXTCONTROLDATA, kTextChangeStateMessage),
 													  "alert answered"}));
 	ASSERT_EQ(user->Dialogs().size(), 1u);
 	const DialogRecord& record = user->Dialogs().front();

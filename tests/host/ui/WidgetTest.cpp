@@ -39,7 +39,7 @@ TEST_F(WidgetTest, TheSetHelpersNotifyOnlyWhenAsked) {
 	};
 	const std::vector<Case> cases{
 		{"text", [&](bool n) { helpers.SetTextControlData(kFieldB, PMString("x"), nil, kTrue, n); },
-		 Heard(kFieldB, IID_ITEXTCONTROLDATA, kTextChangedMessage)},
+		 Heard(kFieldB, IID_ITEXTCONTROLDATA, kTextChangeStateMessage)},
 		{"check box", [&](bool n) {
 			 helpers.SetTriStateControlData(kCheckBox, n ? ITriStateControlData::kSelected : ITriStateControlData::kIndeterminate, nil, kTrue, n);
 		 }, Heard(kCheckBox, IID_ITRISTATECONTROLDATA, kTrueStateMessage)},
@@ -100,7 +100,7 @@ TEST_F(WidgetTest, TypingChangesTheTextAtTheSelectionAndCommitsOnReturn) {
 	InterfacePtr<IEditBoxAttributes> box(user->Widget(kFakePanelWidgetID, kFieldB), IID_IEDITBOXATTRIBUTES);
 	EXPECT_EQ(user->ReadWidget(kFakePanelWidgetID, kFieldB)->text, "abc");
 	EXPECT_EQ(box->GetSelectionStart(), 3);
-	EXPECT_EQ(State().log, std::vector<std::string>(3, Heard(kFieldB, IID_ITEXTCONTROLDATA, kTextChangedMessage)));
+	EXPECT_EQ(State().log, std::vector<std::string>(3, Heard(kFieldB, IID_ITEXTCONTROLDATA, kTextChangeStateMessage)));
 
 	box->SetSelection(1, 2);
 	ASSERT_TRUE(user->Type("XY"));
