@@ -57,6 +57,7 @@ constexpr ClassID kNumoFunctionBoss{0x14F611};
 // the user changed the text or the tables they read.
 constexpr ClassID kNumoResponderServiceBoss{0x14F612};
 constexpr ClassID kNumoRefreshFormulasCmdBoss{0x14F613};
+constexpr ClassID kNumoDocumentFileServiceBoss{0x14F618};
 
 // Commands.
 constexpr ClassID kNumoShowFormulasCmdBoss{0x14F632};
@@ -122,6 +123,8 @@ constexpr ImplementationID kNumoLiveUpdatesFlagImpl{0x14F6B0};
 constexpr ImplementationID kNumoDocumentObserverImpl{0x14F6B1};
 constexpr ImplementationID kNumoResponderServiceProviderImpl{0x14F6B2};
 constexpr ImplementationID kNumoResponderImpl{0x14F6B3};
+constexpr ImplementationID kNumoDocumentFileServiceProviderImpl{0x14F6B4};
+constexpr ImplementationID kNumoDocumentFileParticipantImpl{0x14F6B5};
 constexpr ImplementationID kNumoRefreshFormulasCmdImpl{0x14F6E2};
 constexpr ImplementationID kNumoNewFormulaCmdImpl{0x14F6D0};
 constexpr ImplementationID kNumoModifyFormulaCmdImpl{0x14F6D2};

@@ -1,59 +1,141 @@
-// numohost: the headless host. It starts the host with both plug-ins and runs a session as a user would.
+// numohost: the headless host. It starts the host with both plug-ins and runs a session as a user would: the one in
+// the file it is given, or the built-in demonstration on its sample document.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
 #include <string>
 
-#include "IDocument.h"
+#include "Session.h"
 #include "TestHost.h"
+
+extern const unsigned char kDemoSession[];
+extern const std::size_t kDemoSessionSize;
+extern const unsigned char kDemoDocument[];
+extern const std::size_t kDemoDocumentSize;
 
 namespace {
 
-void PrintUsage() {
-	std::printf(
-		"usage: numohost [--plugins DIR]\n"
-		"  Starts the host with the Numora plug-ins and runs its built-in session.\n"
-		"  --plugins DIR  load the plug-in modules from DIR\n");
+// The demonstration opens its sample under this name, in a folder of its own.
+constexpr const char* kDemoDocumentName = "priced-table.numo";
+
+void PrintUsage(std::FILE* to) {
+	std::fprintf(to,
+				 "usage: numohost [options] [SESSION-FILE]\n"
+				 "  Starts the host with the Numora plug-ins and runs the session in SESSION-FILE, printing each\n"
+				 "  step and what the user sees. Without a file it runs the built-in demonstration.\n"
+				 "options:\n"
+				 "  --keep-going   report a line that fails or cannot be carried out, and go on\n"
+				 "  --widgets      list the names of the windows and widgets that sessions use\n"
+				 "  --plugins DIR  load the plug-in modules from DIR\n"
+				 "  --help         this text\n"
+				 "exit status: 0 all went well, 1 a check failed or the host cannot start,\n"
+				 "             2 a line could not be understood or carried out\n");
+}
+
+void PrintWidgets() {
+	for (const testkit::SessionWidgetName& name : testkit::SessionWidgetNames()) {
+		const bool window = name.widget == name.window;
+		std::printf("%-28s 0x%06X  %s%s\n", name.name.c_str(), name.widget.Get(),
+					window ? (name.dialog ? "dialog: " : "panel: ") : "", name.about.c_str());
+	}
+}
+
+struct TempFolder {
+	std::string path;
+	~TempFolder() {
+		if (path.empty()) return;
+		std::error_code ec;
+		std::filesystem::remove_all(path, ec);
+	}
+};
+
+int Run(int argc, char** argv) {
+	testkit::SessionOptions options;
+	std::string sessionFile;
+	for (int i = 1; i < argc; ++i) {
+		const char* arg = argv[i];
+		if (std::strcmp(arg, "--plugins") == 0 && i + 1 < argc) {
+			setenv("NUMO_PLUGIN_DIR", argv[++i], 1);
+		} else if (std::strcmp(arg, "--keep-going") == 0) {
+			options.keepGoing = true;
+		} else if (std::strcmp(arg, "--widgets") == 0) {
+			PrintWidgets();
+			return 0;
+		} else if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
+			PrintUsage(stdout);
+			return 0;
+		} else if (arg[0] == '-' || !sessionFile.empty()) {
+			std::fprintf(stderr, "numohost: %s %s\n", arg[0] == '-' ? "unknown option" : "one session at a time, not also",
+						 arg);
+			PrintUsage(stderr);
+			return 2;
+		} else {
+			sessionFile = arg;
+		}
+	}
+
+	std::string text, name;
+	TempFolder demoFolder;
+	if (!sessionFile.empty()) {
+		std::ifstream in(sessionFile, std::ios::binary);
+		std::ostringstream bytes;
+		if (in) bytes << in.rdbuf();
+		if (!in || std::filesystem::is_directory(sessionFile)) {
+			std::fprintf(stderr, "numohost: %s: the session file cannot be read\n", sessionFile.c_str());
+			return 2;
+		}
+		text = bytes.str();
+		name = sessionFile;
+		options.folder = std::filesystem::path(sessionFile).parent_path().string();
+	} else {
+		std::string pattern = (std::filesystem::temp_directory_path() / "numohost-demo-XXXXXX").string();
+		if (!mkdtemp(pattern.data())) {
+			std::fprintf(stderr, "numohost: no folder for the demonstration's document can be made\n");
+			return 1;
+		}
+		demoFolder.path = pattern;
+		std::ofstream(demoFolder.path + "/" + kDemoDocumentName, std::ios::binary)
+			.write(reinterpret_cast<const char*>(kDemoDocument), static_cast<std::streamsize>(kDemoDocumentSize));
+		text.assign(reinterpret_cast<const char*>(kDemoSession), kDemoSessionSize);
+		name = "demo.session";
+		options.folder = demoFolder.path;
+	}
+
+	testkit::TestHost host;
+	std::string error;
+	if (!host.Start(&error)) {
+		std::fprintf(stderr, "numohost: the host cannot start: %s\n", error.c_str());
+		return 1;
+	}
+	std::cout << "host started; plug-ins loaded:";
+	for (const std::string& module : host.Runtime().LoadedModules()) std::cout << " " << module;
+	std::cout << "\n";
+	if (sessionFile.empty()) std::cout << "the built-in demonstration, on its sample document " << kDemoDocumentName << "\n";
+
+	const testkit::SessionResult result = testkit::RunSession(host, text, name, options, std::cout, std::cerr);
+	host.Quit();
+	std::cout.flush();
+	if (host.ObjectsLeft() != 0) {
+		std::fprintf(stderr, "numohost: %d objects were left alive when the host quit\n", host.ObjectsLeft());
+		return result.ExitCode() == 0 ? 1 : result.ExitCode();
+	}
+	if (result.ExitCode() == 0) std::cout << "the session ran to its end; host quit\n";
+	return result.ExitCode();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-	for (int i = 1; i < argc; ++i) {
-		if (std::strcmp(argv[i], "--plugins") == 0 && i + 1 < argc) {
-			setenv("NUMO_PLUGIN_DIR", argv[++i], 1);
-		} else if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-			PrintUsage();
-			return 0;
-		} else {
-			std::fprintf(stderr, "numohost: unknown option %s\n", argv[i]);
-			PrintUsage();
-			return 2;
-		}
+	try {
+		return Run(argc, argv);
+	} catch (const std::exception& e) {
+		std::fprintf(stderr, "numohost: the host failed: %s\n", e.what());
+	} catch (...) {
+		std::fprintf(stderr, "numohost: the host failed\n");
 	}
-
-	testkit::TestHostOptions options;
-	options.logFolder.reset();
-	testkit::TestHost host(options);
-	std::string error;
-	if (!host.Start(&error)) {
-		std::fprintf(stderr, "numohost: %s\n", error.c_str());
-		return 1;
-	}
-	std::printf("host started; plug-ins loaded:");
-	for (const std::string& name : host.Runtime().LoadedModules()) std::printf(" %s", name.c_str());
-	std::printf("\n");
-
-	UIDRef document = host.NewDocument("Sample");
-	IDocument* front = host.FrontDocument();
-	std::printf("new document \"%s\" is in front\n", front ? front->GetName().GetUTF8String().c_str() : "?");
-	host.CloseDocument(document);
-	std::printf("document closed\n");
-	host.Quit();
-	if (host.ObjectsLeft() != 0) {
-		std::fprintf(stderr, "numohost: %d objects were left alive\n", host.ObjectsLeft());
-		return 1;
-	}
-	std::printf("host quit\n");
-	return 0;
+	return 1;
 }

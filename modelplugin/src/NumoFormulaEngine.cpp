@@ -1,6 +1,7 @@
 #include "NumoFormulaEngine.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "CreateObject.h"
 #include "INumoContext.h"
@@ -68,10 +69,22 @@ ErrorCode EnsureTableContext(IDataBase* db, UID table, bool* named) {
 ErrorCode MakeFormula(IDataBase* db, UID story, int32 index, const WideString& text, UID* made, UID* namedTable) {
 	if (made) *made = kInvalidUID;
 	if (namedTable) *namedTable = kInvalidUID;
-	FormulaListImpl* list = FormulaListOf(db);
-	if (!list) return kFailure;
 	WideString written;
 	if (ErrorCode parsed = ParsedForm(text, &written); parsed != kSuccess) return parsed;
+	UID uid = kInvalidUID;
+	if (ErrorCode placed = PlaceFormula(db, story, index, written, &uid, namedTable); placed != kSuccess) return placed;
+	if (ErrorCode shown = EvaluateFormulas(db, {uid}, true); shown != kSuccess) return shown;
+	if (ErrorCode followed = FollowChange(db, uid); followed != kSuccess) return followed;
+	NoteFunctionsUsed(written);
+	if (made) *made = uid;
+	return kSuccess;
+}
+
+ErrorCode PlaceFormula(IDataBase* db, UID story, int32 index, const WideString& text, UID* made, UID* namedTable) {
+	if (made) *made = kInvalidUID;
+	if (namedTable) *namedTable = kInvalidUID;
+	FormulaListImpl* list = FormulaListOf(db);
+	if (!list) return kFailure;
 
 	UID context = db->GetRootUID();
 	if (auto cell = CellAtTextIndex(db, story, index)) {
@@ -87,13 +100,10 @@ ErrorCode MakeFormula(IDataBase* db, UID story, int32 index, const WideString& t
 	FormulaImpl* formula = FormulaOf(db, uid);
 	if (!access || !formula) return kFailure;
 	static_cast<ContextAccessImpl*>(access.get())->SetContextUID(context);
-	formula->SetText(written);
+	formula->SetText(text);
 	if (ErrorCode anchored = AnchorFormula(db, uid, story, index, std::u32string()); anchored != kSuccess)
 		return anchored;
 	list->Add(uid);
-	if (ErrorCode shown = EvaluateFormulas(db, {uid}, true); shown != kSuccess) return shown;
-	if (ErrorCode followed = FollowChange(db, uid); followed != kSuccess) return followed;
-	NoteFunctionsUsed(written);
 	if (made) *made = uid;
 	return kSuccess;
 }
@@ -139,9 +149,12 @@ ErrorCode EvaluateFormulas(IDataBase* db, const std::vector<UID>& formulas, bool
 	if (!list) return kSuccess;
 	const bool evaluate = force || LiveUpdatesOn(db);
 	EvaluationRun run;
+	// Looked up once: asking the list for each formula made evaluating the whole document quadratic.
+	std::unordered_set<uint32> listed;
+	for (UID uid : list->Formulas()) listed.insert(uid.Get());
 	for (UID uid : formulas) {
 		FormulaImpl* formula = FormulaOf(db, uid);
-		if (!formula || !list->Contains(uid)) continue;
+		if (!formula || !listed.count(uid.Get())) continue;
 		if (evaluate) {
 			formula->SetStoredValue(run.EvaluateFormula(db, uid));
 			if (evaluated) ++*evaluated;

@@ -17,6 +17,11 @@ namespace numomodel {
 // written. *namedTable is the table that got its name here, if any.
 ErrorCode MakeFormula(IDataBase* db, UID story, int32 index, const WideString& text, UID* made, UID* namedTable);
 
+// The making alone: the formula boss with the text as it is, its anchor (showing nothing yet), its context and its
+// place in the list; neither evaluated nor followed by the others. Reading a document makes its formulas so and
+// evaluates them all once.
+ErrorCode PlaceFormula(IDataBase* db, UID story, int32 index, const WideString& text, UID* made, UID* namedTable);
+
 // Makes a formula of the text of a range of a story (within one cell), in place of that text. The text must parse;
 // a range that holds a formula already is refused.
 ErrorCode MakeFormulaFromText(IDataBase* db, UID story, int32 start, int32 end, UID* made, UID* namedTable);

@@ -159,6 +159,7 @@ const PlugInResources& NumoModelResources() {
 		AddAddIns(r);
 		AddStrings(r);
 		AddFormatAttributeResources(r);
+		AddDocumentFileResources(r);
 		return r;
 	}();
 	return resources;

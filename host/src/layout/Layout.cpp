@@ -406,21 +406,23 @@ protected:
 // A new document gets one spread with one page.
 class LayoutListener final : public RuntimeListener {
 public:
-	void DocumentAdded(IDocument* document) override {
-		IDataBase* db = ::GetDataBase(document);
-		InterfacePtr<ISpreadList> spreads(document, IID_ISPREADLIST);
-		if (!db || !spreads || spreads->GetSpreadCount() > 0) return;
-		Journal::Suspend suspend;
-		const UID spread = db->NewUID(kSpreadBoss);
-		const UID page = db->NewUID(kPageBoss);
-		Link(db, spread, page);
-		static_cast<SpreadList*>(spreads.get())->Add(spread);
-	}
+	void DocumentAdded(IDocument* document) override { MakeFirstSpread(document); }
 };
 
 const RuntimeListenerRegistrar gLayoutListener(20, [](HostRuntime&) { return std::make_unique<LayoutListener>(); });
 
 }  // namespace
+
+void MakeFirstSpread(IDocument* document) {
+	IDataBase* db = ::GetDataBase(document);
+	InterfacePtr<ISpreadList> spreads(document, IID_ISPREADLIST);
+	if (!db || !spreads || spreads->GetSpreadCount() > 0) return;
+	Journal::Suspend suspend;
+	const UID spread = db->NewUID(kSpreadBoss);
+	const UID page = db->NewUID(kPageBoss);
+	Link(db, spread, page);
+	static_cast<SpreadList*>(spreads.get())->Add(spread);
+}
 
 FrameListImpl* FrameListImpl::Of(const IPMUnknown* story) {
 	if (!story || !HasImplementation(story, IID_IFRAMELIST, kFrameListImpl)) return nullptr;

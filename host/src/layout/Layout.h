@@ -3,12 +3,16 @@
 #include <vector>
 
 #include "CPMUnknown.h"
+#include "IDocument.h"
 #include "IFrameList.h"
 #include "layout/Composer.h"
 
 namespace host {
 
 class TextModelImpl;
+
+// Gives a document without spreads its first spread with one page; a document that has spreads keeps them.
+void MakeFirstSpread(IDocument* document);
 
 // The frame list of a story, and what its frames show now.
 class FrameListImpl final : public CPMUnknown<IFrameList> {

@@ -46,17 +46,19 @@ TreeViewMgrImpl::Branch TreeViewMgrImpl::Build(ITreeViewHierarchyAdapter* adapte
 		if (index < 0 || index >= branch.children) continue;
 		Branch child = Build(adapter, expanded, depth + 1);
 		branch.rows += child.rows;
-		branch.expanded.emplace_back(index, std::move(child));
+		child.index = index;
+		branch.expanded.push_back(std::move(child));
 	}
 	std::sort(branch.expanded.begin(), branch.expanded.end(),
-			  [](const auto& a, const auto& b) { return a.first < b.first; });
+			  [](const auto& a, const auto& b) { return a.index < b.index; });
 	return branch;
 }
 
 TreeViewMgrImpl::Located TreeViewMgrImpl::Locate(ITreeViewHierarchyAdapter* adapter, const Branch& branch, int32 row,
 												 int32 depth) const {
 	int32 next = 0;  // the first child index not yet passed
-	for (const auto& [index, child] : branch.expanded) {
+	for (const Branch& child : branch.expanded) {
+		const int32 index = child.index;
 		const int32 plain = index - next;
 		if (row < plain) return {adapter->GetNthChild(branch.node, next + row), depth};
 		row -= plain;
@@ -80,9 +82,9 @@ void TreeViewMgrImpl::IndexRows() const {
 		std::function<void(const Branch&)> walk = [&](const Branch& branch) {
 			std::size_t e = 0;
 			for (int32 i = 0; i < branch.children; ++i) {
-				if (e < branch.expanded.size() && branch.expanded[e].first == i) {
-					fRowIndex.emplace(branch.expanded[e].second.node, row++);
-					walk(branch.expanded[e].second);
+				if (e < branch.expanded.size() && branch.expanded[e].index == i) {
+					fRowIndex.emplace(branch.expanded[e].node, row++);
+					walk(branch.expanded[e]);
 					++e;
 				} else {
 					fRowIndex.emplace(adapter->GetNthChild(branch.node, i), row++);

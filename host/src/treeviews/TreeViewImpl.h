@@ -66,7 +66,8 @@ private:
 		NodeID node;
 		int32 children = 0;
 		int32 rows = 0;  // the rows under the node while it is expanded
-		std::vector<std::pair<int32, Branch>> expanded;  // by child index
+		int32 index = 0;  // among its parent's children
+		std::vector<Branch> expanded;  // by child index (a pair of an incomplete type does not build with clang)
 	};
 	struct Located {
 		NodeID node;

@@ -1,0 +1,127 @@
+// Readable names for the windows and widgets that sessions name: the window, a point, the widget's role.
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+
+#include "DialogIDs.h"
+#include "NumoUIFormulasPanelID.h"
+#include "SessionInternal.h"
+
+namespace testkit {
+
+namespace session {
+
+namespace {
+
+bool SameName(const std::string& a, const std::string& b) {
+	return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+			   return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+		   });
+}
+
+std::vector<SessionWidgetName> MakeNames() {
+	std::vector<SessionWidgetName> names;
+	auto window = [&](const char* name, WidgetID id, bool dialog, const char* about) {
+		names.push_back(SessionWidgetName{name, id, id, dialog, about});
+	};
+	// A widget of the window named last.
+	auto widget = [&](const char* role, WidgetID id, const char* about) {
+		const SessionWidgetName& holder = names.back();
+		SessionWidgetName entry{holder.name.substr(0, holder.name.find('.')) + "." + role, holder.window, id,
+								holder.dialog, about};
+		names.push_back(std::move(entry));
+	};
+
+	window("Formulas", kNumoUIFormulasPanelWidgetID, false, "the Formulas panel");
+	widget("list", kNumoUITreeViewWidgetID, "the formulas of the document, one row each");
+	widget("count", kNumoUIFormulaCountInfoTextWidgetID, "how many formulas the document has");
+	widget("formula", kNumoUIEditFormulaWidgetID, "the formula being edited");
+	widget("result", kNumoUIFormulaResultTextWidgetID, "the live result of the formula being edited");
+	widget("position", kNumoUIFormulaPositionTextWidgetID, "where the formula being edited stands");
+	widget("insertFunction", kNumoUIInsertFunctionButtonWidgetID, "inserts a function");
+	widget("new", kNumoUINewFormulaButtonWidgetID, "starts a new formula");
+	widget("delete", kNumoUIDeleteFormulaButtonWidgetID, "deletes the selected formulas");
+	widget("goTo", kNumoUIGoToFormulaButtonWidgetID, "selects the formula's text in the document");
+	widget("selectCells", kNumoUISelectCellsButtonWidgetID, "while on, picked cells go into the formula");
+	widget("typeGeneral", kNumoUIFormatType0RadioWidgetID, "format type: general");
+	widget("typeNumber", kNumoUIFormatType1RadioWidgetID, "format type: number");
+	widget("typeCurrency", kNumoUIFormatType2RadioWidgetID, "format type: currency");
+	widget("typePercentage", kNumoUIFormatType3RadioWidgetID, "format type: percentage");
+	widget("typeScientific", kNumoUIFormatType4RadioWidgetID, "format type: scientific");
+	widget("typeCustom", kNumoUIFormatType5RadioWidgetID, "format type: custom");
+	widget("decimals", kNumoUIDecimalPlacesEditWidgetID, "decimal places");
+	widget("leadingZeros", kNumoUILeadingZerosEditWidgetID, "leading zeros");
+	widget("thousands", kNumoUIUseThousandsSeparatorCheckBoxWidgetID, "use a thousands separator");
+	widget("currencyFormat", kNumoUICurrencyFormatEditWidgetID, "the currency pattern");
+	widget("percentageFormat", kNumoUIPercentageFormatEditWidgetID, "the percentage pattern");
+	widget("customFormat", kNumoUIUserDefinedFormatEditWidgetID, "the user-defined format");
+
+	window("Warning", kNumoUIWarningAlertDialogWidgetID, true, "the warning alert of a refused formula");
+	widget("message", kNumoUIWarningAlertTextWidgetID, "what is wrong");
+	widget("ok", kOKButtonWidgetID, "OK");
+	widget("cancel", kCancelButton_WidgetID, "Cancel");
+	return names;
+}
+
+}  // namespace
+
+const std::vector<SessionWidgetName>& WidgetNames() {
+	static const std::vector<SessionWidgetName> names = MakeNames();
+	return names;
+}
+
+std::string Hex(uint32 value) {
+	char buffer[16];
+	std::snprintf(buffer, sizeof buffer, "0x%X", value);
+	return buffer;
+}
+
+std::optional<WidgetRef> FindWidget(const std::string& name) {
+	const std::size_t dot = name.find('.');
+	const std::string windowName = name.substr(0, dot);
+	const SessionWidgetName* window = nullptr;
+	for (const SessionWidgetName& entry : WidgetNames())
+		if (entry.widget == entry.window && SameName(entry.name, windowName)) window = &entry;
+	if (!window) return std::nullopt;
+	WidgetRef ref{window->name, window->window, window->widget, window->dialog};
+	if (dot == std::string::npos) return ref;
+	const std::string role = name.substr(dot + 1);
+	// A widget the names leave out, by its WidgetID.
+	if (role.size() > 2 && role[0] == '0' && (role[1] == 'x' || role[1] == 'X')) {
+		char* end = nullptr;
+		const unsigned long id = std::strtoul(role.c_str() + 2, &end, 16);
+		if (*end != '\0' || id == 0 || id > 0xFFFFFFFFul) return std::nullopt;
+		ref.widget = WidgetID(static_cast<uint32>(id));
+		ref.name = window->name + "." + role;
+		return ref;
+	}
+	for (const SessionWidgetName& entry : WidgetNames())
+		if (entry.window == window->window && entry.widget != entry.window && SameName(entry.name, window->name + "." + role)) {
+			ref.widget = entry.widget;
+			ref.name = entry.name;
+			return ref;
+		}
+	return std::nullopt;
+}
+
+std::string WidgetLabel(const WidgetID& window, const WidgetID& widget) {
+	for (const SessionWidgetName& entry : WidgetNames())
+		if (entry.window == window && entry.widget == widget && entry.widget != entry.window)
+			return entry.name.substr(entry.name.find('.') + 1);
+	return Hex(widget.Get());
+}
+
+std::optional<WidgetRef> AlertMessageOf(const WidgetID& dialog) {
+	for (const SessionWidgetName& entry : WidgetNames())
+		if (entry.dialog && entry.window == dialog && entry.name.size() > 8 &&
+			entry.name.compare(entry.name.size() - 8, 8, ".message") == 0)
+			return WidgetRef{entry.name, entry.window, entry.widget, true};
+	return std::nullopt;
+}
+
+}  // namespace session
+
+std::vector<SessionWidgetName> SessionWidgetNames() { return session::WidgetNames(); }
+
+}  // namespace testkit

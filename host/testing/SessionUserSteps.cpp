@@ -1,0 +1,358 @@
+// Steps of the user: selecting in the document, panels, the key focus, typing, keys, clicks, list rows, menu
+// actions and answers to dialogs and alerts.
+#include <cctype>
+
+#include "IControlView.h"
+#include "ITextModel.h"
+#include "SessionInternal.h"
+#include "UserSelection.h"
+
+namespace testkit::session {
+
+namespace {
+
+std::string Lower(std::string text) {
+	for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+	return text;
+}
+
+// "Shift", "Cmd+Option" ...
+Modifiers ParseModifiers(const std::string& text, std::string* rest = nullptr) {
+	Modifiers modifiers;
+	std::size_t start = 0;
+	while (true) {
+		const std::size_t plus = text.find('+', start);
+		if (plus == std::string::npos || plus + 1 == text.size()) break;
+		const std::string word = Lower(text.substr(start, plus - start));
+		if (word == "shift") modifiers.shift = true;
+		else if (word == "cmd" || word == "command") modifiers.cmd = true;
+		else if (word == "option" || word == "alt") modifiers.option = true;
+		else if (word == "control" || word == "ctrl") modifiers.control = true;
+		else throw SyntaxError{"no modifier key is called " + Quote(text.substr(start, plus - start))};
+		start = plus + 1;
+	}
+	if (rest) {
+		*rest = text.substr(start);
+	} else {
+		const std::string word = Lower(text.substr(start));
+		if (word == "shift") modifiers.shift = true;
+		else if (word == "cmd" || word == "command") modifiers.cmd = true;
+		else if (word == "option" || word == "alt") modifiers.option = true;
+		else if (word == "control" || word == "ctrl") modifiers.control = true;
+		else throw SyntaxError{"no modifier key is called " + Quote(text.substr(start))};
+	}
+	return modifiers;
+}
+
+Modifiers TrailingModifiers(Args& args) {
+	if (!args.Take("with")) return Modifiers();
+	return ParseModifiers(args.Word("the modifier keys, as Shift or Shift+Cmd"));
+}
+
+void RequireUsable(Context& c, const WidgetRef& ref, const char* doing) {
+	IControlView* view = c.Widget(ref);
+	if (!view->IsVisible()) throw StepError{ref.name + " is hidden: the user cannot " + doing + " it"};
+	if (!view->IsEnabled()) throw StepError{ref.name + " is disabled: the user cannot " + doing + " it"};
+}
+
+// Rows are counted from 1, as the user sees them.
+int32 CheckRow(Context& c, const WidgetRef& tree, int32 row) {
+	RequireUsable(c, tree, "click");
+	const int32 count = c.ui.RowCount(tree.window, tree.widget);
+	if (row > count)
+		throw StepError{tree.name + " has " + std::to_string(count) + " rows: there is no row " + std::to_string(row)};
+	return row - 1;
+}
+
+// The user selects in the document by clicking into it: the key focus leaves the panels first, and when the widget
+// that has it does not let it go, the click is lost.
+bool ClickIntoDocument(Context& c) {
+	if (!c.ui.FocusedWidget().IsValid() || c.ui.FocusDocument()) return true;
+	c.out << "  the widget with the key focus keeps it: the click into the document is lost\n";
+	return false;
+}
+
+Action Select(Args& args) {
+	if (args.Take("nothing")) {
+		args.End();
+		return [](Context& c) {
+			const UIDRef document = c.Front();
+			if (ClickIntoDocument(c)) UserSelection(document).SelectNothing();
+		};
+	}
+	if (args.Take("cell") || args.Take("cells")) {
+		const CellsRef cells = args.Cells("the cells");
+		args.End();
+		return [cells](Context& c) {
+			const UIDRef table = c.TableArea(cells);
+			if (!ClickIntoDocument(c)) return;
+			if (!UserSelection(c.Front()).SelectCells(table, cells.area))
+				throw StepError{"the cells " + cells.written + " cannot be selected"};
+		};
+	}
+	if (args.Take("text")) {
+		const std::string place = args.Word("the frame or cell");
+		std::optional<std::string> search;
+		int32 from = -1, to = -1;
+		if (args.PeekQuoted()) {
+			search = args.Text("the text to select");
+		} else if (!args.AtEnd()) {
+			from = args.Number("the first character", 0, 1 << 30);
+			to = args.Number("the character after the last", 0, 1 << 30);
+			if (to < from) throw SyntaxError{"the selection ends before it starts"};
+		}
+		args.End();
+		return [=](Context& c) {
+			Context::Place text = c.TextOf(place);
+			int32 start = text.start, end = text.end;
+			if (search) {
+				const std::string shown = WideString(StoryText(text.story, text.start, text.end)).GetUTF8String();
+				const std::size_t at = shown.find(*search);
+				if (search->empty() || at == std::string::npos)
+					throw StepError{"the text of " + place + " holds no " + Quote(*search)};
+				start = text.start + WideString(shown.substr(0, at).c_str()).Length();
+				end = start + WideString(search->c_str()).Length();
+			} else if (from >= 0) {
+				if (text.start + to > text.end)
+					throw StepError{"the text of " + place + " has " + std::to_string(text.end - text.start) + " characters"};
+				start = text.start + from;
+				end = text.start + to;
+			}
+			if (!ClickIntoDocument(c)) return;
+			if (!UserSelection(c.Front()).SelectText(text.story, start, end))
+				throw StepError{"the text cannot be selected"};
+		};
+	}
+	if (args.Take("caret")) {
+		const std::string place = args.Word("the frame or cell");
+		int32 at = -1;
+		if (!args.AtEnd() && !args.Take("end")) at = args.Number("the place of the caret", 0, 1 << 30);
+		args.End();
+		return [=](Context& c) {
+			const Context::Place text = c.TextOf(place);
+			if (at >= 0 && text.start + at > text.end)
+				throw StepError{"the text of " + place + " has " + std::to_string(text.end - text.start) + " characters"};
+			if (!ClickIntoDocument(c)) return;
+			if (!UserSelection(c.Front()).PlaceCaret(text.story, at < 0 ? text.end : text.start + at))
+				throw StepError{"the caret cannot be placed there"};
+		};
+	}
+	if (args.Take("frame") || args.Take("frames")) {
+		std::vector<std::string> frames;
+		while (!args.AtEnd()) frames.push_back(args.Word("a frame"));
+		if (frames.empty()) throw SyntaxError{"missing the frames"};
+		return [frames](Context& c) {
+			std::vector<UIDRef> splines;
+			for (const std::string& f : frames) splines.push_back(c.Frame(f));
+			if (!ClickIntoDocument(c)) return;
+			if (!UserSelection(c.Front()).SelectFrames(splines)) throw StepError{"the frames cannot be selected"};
+		};
+	}
+	if (args.Take("row") || args.Take("rows")) {
+		const WidgetRef tree = args.Widget("the list");
+		std::vector<int32> rows;
+		if (args.Take("none")) {
+			args.End();
+		} else {
+			while (!args.AtEnd()) rows.push_back(args.Number("a row", 1, 1 << 30));
+			if (rows.empty()) throw SyntaxError{"missing the rows, or none"};
+		}
+		return [=](Context& c) {
+			std::vector<int32> indexes;
+			for (int32 row : rows) indexes.push_back(CheckRow(c, tree, row));
+			if (rows.empty()) RequireUsable(c, tree, "click");
+			c.ui.SelectRows(tree.window, tree.widget, indexes);
+		};
+	}
+	throw SyntaxError{"select what: cell, cells, text, caret, frame, frames, row, rows or nothing"};
+}
+
+Action Panel(Args& args) {
+	enum { kShow, kHide, kClose } what;
+	if (args.Take("show")) what = kShow;
+	else if (args.Take("hide")) what = kHide;
+	else if (args.Take("close")) what = kClose;
+	else throw SyntaxError{"a panel is shown, hidden or closed: panel show NAME"};
+	const WidgetRef panel = args.Widget("the panel");
+	if (!panel.IsWindow() || panel.dialog) throw SyntaxError{panel.name + " is no panel"};
+	args.End();
+	return [=](Context& c) {
+		if (what == kHide && !c.ui.IsPanelShown(panel.window)) throw StepError{"the " + panel.name + " panel is not shown"};
+		const bool done = what == kShow ? c.ui.ShowPanel(panel.window)
+						  : what == kHide ? c.ui.HidePanel(panel.window)
+										  : c.ui.ClosePanel(panel.window);
+		if (!done)
+			throw StepError{"the " + panel.name + " panel cannot be " +
+							(what == kShow ? "shown" : what == kHide ? "hidden" : "closed: it was never shown")};
+	};
+}
+
+Action Focus(Args& args) {
+	if (args.Take("document")) {
+		args.End();
+		return [](Context& c) {
+			if (!c.ui.FocusDocument()) c.out << "  the widget with the key focus keeps it\n";
+		};
+	}
+	const WidgetRef widget = args.Widget("the widget");
+	args.End();
+	return [=](Context& c) {
+		RequireUsable(c, widget, "click into");
+		if (!c.ui.Focus(widget.window, widget.widget)) c.out << "  " << widget.name << " did not get the key focus\n";
+	};
+}
+
+void RequireFocus(Context& c) {
+	if (!c.ui.FocusedWidget().IsValid()) throw StepError{"no widget has the key focus: focus one first"};
+}
+
+Action Type(Args& args) {
+	std::optional<WidgetRef> widget;
+	if (!args.PeekQuoted()) widget = args.Widget("the widget");
+	const std::string text = args.Text("the text to type");
+	args.End();
+	return [=](Context& c) {
+		if (widget) {
+			RequireUsable(c, *widget, "type into");
+			if (!c.ui.Focus(widget->window, widget->widget))
+				throw StepError{widget->name + " does not take the key focus"};
+		}
+		RequireFocus(c);
+		c.ui.Type(text);
+	};
+}
+
+struct Press {
+	std::optional<UserInterface::Key> key;
+	textchar c = 0;
+	Modifiers modifiers;
+};
+
+Action Key(Args& args) {
+	static const std::pair<const char*, UserInterface::Key> kKeys[] = {
+		{"return", UserInterface::Key::kReturn}, {"enter", UserInterface::Key::kEnter},
+		{"escape", UserInterface::Key::kEscape}, {"tab", UserInterface::Key::kTab},
+		{"backspace", UserInterface::Key::kBackspace}, {"delete", UserInterface::Key::kDelete},
+		{"left", UserInterface::Key::kLeft}, {"right", UserInterface::Key::kRight},
+		{"home", UserInterface::Key::kHome}, {"end", UserInterface::Key::kEnd},
+	};
+	std::vector<Press> presses;
+	while (!args.AtEnd()) {
+		const std::string written = args.Word("a key");
+		std::string name;
+		Press press;
+		press.modifiers = ParseModifiers(written, &name);
+		for (const auto& [keyName, key] : kKeys)
+			if (Lower(name) == keyName) press.key = key;
+		const WideString character(name.c_str());
+		if (!press.key && character.Length() == 1) press.c = character[0];
+		if (!press.key && !press.c)
+			throw SyntaxError{"no key is called " + Quote(name) +
+							  "; keys are Return, Enter, Escape, Tab, Backspace, Delete, Left, Right, Home, End and "
+							  "single characters, with Shift+, Cmd+, Option+ or Control+ in front"};
+		presses.push_back(press);
+	}
+	if (presses.empty()) throw SyntaxError{"missing the key"};
+	return [presses](Context& c) {
+		RequireFocus(c);
+		for (const Press& p : presses) {
+			if (p.key) c.ui.PressKey(*p.key, p.modifiers);
+			else c.ui.PressChar(p.c, p.modifiers);
+		}
+	};
+}
+
+Action Click(Args& args, int clicks) {
+	if (args.Take("row")) {
+		const WidgetRef tree = args.Widget("the list");
+		const int32 row = args.Number("the row", 1, 1 << 30);
+		const Modifiers modifiers = TrailingModifiers(args);
+		args.End();
+		return [=](Context& c) {
+			const int32 index = CheckRow(c, tree, row);
+			if (clicks == 2) c.ui.DoubleClickRow(tree.window, tree.widget, index);
+			else c.ui.ClickRow(tree.window, tree.widget, index, modifiers);
+		};
+	}
+	const WidgetRef widget = args.Widget("the widget");
+	const Modifiers modifiers = TrailingModifiers(args);
+	args.End();
+	return [=](Context& c) {
+		RequireUsable(c, widget, "click");
+		if (clicks == 2) c.ui.DoubleClick(widget.window, widget.widget, modifiers);
+		else c.ui.Click(widget.window, widget.widget, modifiers);
+	};
+}
+
+Action Set(Args& args) {
+	const WidgetRef field = args.Widget("the field");
+	const std::string text = args.Text("the text");
+	args.End();
+	return [=](Context& c) {
+		RequireUsable(c, field, "type into");
+		if (!c.ui.SetText(field.window, field.widget, text)) throw StepError{field.name + " does not take the key focus"};
+	};
+}
+
+Action Menu(Args& args) {
+	const std::string action = args.Text("the menu action");
+	args.End();
+	return [action](Context&) {
+		throw StepError{"no menu action is called " + Quote(action) + ": this host has no menu actions yet"};
+	};
+}
+
+Action Answer(Args& args) {
+	UserAnswer answer;
+	std::vector<std::string> steps;
+	const std::string button = args.Word("the button: OK, Cancel, Yes, No, Close or its number");
+	while (!args.AtEnd()) {
+		const WidgetRef field = args.Widget("a field of the dialog");
+		if (field.IsWindow()) throw SyntaxError{field.name + " is a window, not one of its fields"};
+		if (args.AtEnd()) throw SyntaxError{"missing the value of " + field.name};
+		const bool quoted = args.PeekQuoted();
+		const std::string value = args.Text("the value");
+		const std::string word = Lower(value);
+		if (!quoted && (word == "on" || word == "off" || word == "mixed"))
+			answer.SetState(field.widget, word == "on" ? 2 : word == "off" ? 0 : 1);
+		else
+			answer.SetText(field.widget, value);
+	}
+	const std::string b = Lower(button);
+	if (b == "ok") answer.PressOK();
+	else if (b == "cancel") answer.PressCancel();
+	else if (b == "yes") answer.PressYes();
+	else if (b == "no") answer.PressNo();
+	else if (b == "close") answer.CloseBox();
+	else {
+		Args number({Token{}, Token{button, false}});
+		answer.PressButton(number.Number("the button's number", 1, 3));
+	}
+	return [answer](Context& c) {
+		if (c.ui.IsDialogOpen()) {
+			c.ui.AnswerOpenDialog(answer);
+			return;
+		}
+		c.ui.AnswerNext(answer);
+		c.queuedAnswerLines.push_back(c.currentLine);
+		c.out << "  the answer waits for the next dialog or alert\n";
+	};
+}
+
+}  // namespace
+
+void AddUserSteps(std::vector<StepKind>& kinds) {
+	kinds.push_back({"select", "select cell(s)|text|caret|frame(s)|row(s)|nothing ...", Select});
+	kinds.push_back({"panel", "panel show|hide|close PANEL", Panel});
+	kinds.push_back({"focus", "focus WIDGET | focus document", Focus});
+	kinds.push_back({"type", "type [WIDGET] TEXT", Type});
+	kinds.push_back({"key", "key KEY...", Key});
+	kinds.push_back({"click", "click WIDGET [with MODIFIERS] | click row LIST N [with MODIFIERS]",
+					 [](Args& args) { return Click(args, 1); }});
+	kinds.push_back({"doubleclick", "doubleclick WIDGET | doubleclick row LIST N", [](Args& args) { return Click(args, 2); }});
+	kinds.push_back({"set", "set FIELD TEXT", Set});
+	kinds.push_back({"menu", "menu ACTION", Menu});
+	kinds.push_back({"answer", "answer OK|Cancel|Yes|No|Close|N [FIELD VALUE]...", Answer});
+}
+
+}  // namespace testkit::session

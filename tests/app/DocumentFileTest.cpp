@@ -1,0 +1,398 @@
+// Document files: what a save writes comes back whole when opened, a file that cannot be read is refused with one
+// message and opens nothing, and a failed save keeps the file it would have replaced.
+#include <nlohmann/json.hpp>
+
+#include "AppTestUtils.h"
+#include "CmdUtils.h"
+#include "CreateObject.h"
+#include "IBoolData.h"
+#include "IDocumentList.h"
+#include "IFrameList.h"
+#include "IIntData.h"
+#include "IMultiColumnTextFrame.h"
+#include "INumoContext.h"
+#include "INumoContextMgr.h"
+#include "INumoFormula.h"
+#include "INumoFormulaFormatType.h"
+#include "INumoFormulaList.h"
+#include "INumoName.h"
+#include "INumoNameTable.h"
+#include "IStoryList.h"
+#include "ITableCommandData.h"
+#include "ITableModel.h"
+#include "ITableModelList.h"
+#include "ITextAttributes.h"
+#include "ITextFrameColumn.h"
+#include "ITextModel.h"
+#include "ITextModelCmds.h"
+#include "IWideStringData.h"
+#include "NumoModelIDs.h"
+#include "docfile/DocumentFile.h"
+#include "core/ObjectModel.h"
+#include "documents/DocumentManager.h"
+
+namespace {
+
+using apptest::OpenDocument;
+using apptest::ReadFile;
+using apptest::SaveDocument;
+using apptest::TempFolder;
+using apptest::WriteFile;
+
+ErrorCode Process(const ClassID& cls, const UIDList& items, const std::function<void(ICommand*)>& fill = {}) {
+	InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(cls));
+	cmd->SetItemList(items);
+	if (fill) fill(cmd);
+	return CmdUtils::ProcessCommand(cmd);
+}
+
+UIDRef Workspace(const UIDRef& document) {
+	InterfacePtr<IDocument> doc(document, IID_IDOCUMENT);
+	return doc->GetDocWorkSpace();
+}
+
+// What a user and the model can tell of a document, written out: the text of every story as it shows (tables'
+// cells, results of formulas), frames, tables, formulas, names and the workspace settings.
+std::string Describe(const UIDRef& document) {
+	std::ostringstream out;
+	IDataBase* db = document.GetDataBase();
+	InterfacePtr<IStoryList> stories(document, IID_ISTORYLIST);
+	for (int32 s = 0; s < stories->GetStoryCount(); ++s) {
+		const UIDRef story(db, stories->GetNthStoryUID(s));
+		InterfacePtr<ITextModel> text(story, IID_ITEXTMODEL);
+		std::u32string shown;
+		const WideString all = text->GetText(0, text->TotalLength());
+		for (char32_t c : all.GetText())
+			if (c != kTextChar_ObjectAnchor) shown.push_back(c);
+		out << "story " << s << ": " << WideString(shown).GetUTF8String() << "\nframes:";
+		InterfacePtr<IFrameList> frames(story, IID_IFRAMELIST);
+		for (int32 i = 0; i < frames->GetFrameCount(); ++i) {
+			InterfacePtr<ITextFrameColumn> column(frames->QueryNthFrame(i));
+			out << " " << column->GetCapacity() << "@" << (column->GetMultiColumnTextFrameUID() != kInvalidUID);
+		}
+		InterfacePtr<ITableModelList> tables(story, IID_ITABLEMODELLIST);
+		for (int32 t = 0; t < tables->GetModelCount(); ++t) {
+			InterfacePtr<ITableModel> table(tables->QueryNthModel(t));
+			InterfacePtr<INumoContext> context(table, IID_INUMOCONTEXT);
+			out << "\ntable " << context->GetName().GetUTF8String() << " " << table->GetTotalRows().count << "x"
+				<< table->GetTotalCols().count << " header " << table->GetHeaderRows().count << " footer "
+				<< table->GetFooterRows().count << " merged";
+			for (int32 r = 0; r < table->GetTotalRows().count; ++r)
+				for (int32 c = 0; c < table->GetTotalCols().count; ++c) {
+					const GridArea area = table->GetCellArea(GridAddress(r, c));
+					if (table->IsAnchor(GridAddress(r, c)) && area.RowCount() * area.ColCount() > 1)
+						out << " " << host::docfile::AreaName(area);
+				}
+		}
+		out << "\n";
+	}
+	InterfacePtr<INumoFormulaList> formulas(document, IID_INUMOFORMULALIST);
+	std::vector<std::string> texts;
+	for (int32 i = 0; i < formulas->GetCount(); ++i) {
+		InterfacePtr<INumoFormula> formula(formulas->QueryNthFormula(i));
+		WideString value;
+		formula->GetResultText(value);
+		texts.push_back(formula->GetText().GetUTF8String() + " = " + value.GetUTF8String());
+	}
+	std::sort(texts.begin(), texts.end());
+	for (const std::string& t : texts) out << "formula " << t << "\n";
+	InterfacePtr<INumoContextMgr> contexts(document, IID_INUMOCONTEXTMGR);
+	for (int32 i = 0; i < contexts->GetContextCount(); ++i) {
+		InterfacePtr<INumoNameTable> names(db, contexts->GetNthContextUID(i), IID_INUMONAMETABLE);
+		for (int32 n = 0; n < names->GetNameCount(); ++n) {
+			InterfacePtr<INumoName> name(names->QueryNthName(n));
+			InterfacePtr<INumoFormula> formula(name, IID_INUMOFORMULA);
+			out << "name " << i << " " << name->GetName().GetUTF8String() << " = " << formula->GetText().GetUTF8String()
+				<< " (" << name->GetComment().GetUTF8String() << ")\n";
+		}
+	}
+	InterfacePtr<IBoolData> show(Workspace(document), IID_INUMOSHOWFORMULASBOOLDATA);
+	InterfacePtr<IBoolData> live(Workspace(document), IID_INUMOENABLEUPDATEBOOLDATA);
+	InterfacePtr<IIntData> labels(Workspace(document), IID_INUMOLABELOPTION);
+	out << "show " << show->Get() << " live " << live->Get() << " labels " << labels->Get() << "\n";
+	return out.str();
+}
+
+class DocumentFileTest : public testkit::DocumentTest {
+protected:
+	std::string Run(const std::string& session) {
+		const apptest::SessionRun run = apptest::RunSessionText(*host, session, folder.Path());
+		EXPECT_EQ(run.result.ExitCode(), 0) << run.err;
+		return run.out;
+	}
+	void BuildRichDocument();
+
+	TempFolder folder;
+};
+
+ErrorCode NewFormula(const UIDRef& story, int32 index, const char* text) {
+	return Process(kNumoNewFormulaCmdBoss, UIDList(story), [&](ICommand* cmd) {
+		InterfacePtr<IIntData>(cmd, IID_IINTDATA)->Set(index);
+		InterfacePtr<IWideStringData>(cmd, IID_IWIDESTRINGDATA)->Set(WideString(text));
+	});
+}
+
+// Everything the format holds, made the way users make it.
+void DocumentFileTest::BuildRichDocument() {
+	Run(R"S(frame Intro "Price list\rIn pounds"
+frame Side columns 2 capacity 500 "Side text"
+frame More
+thread Side More
+table Prices 4x3 in Intro
+row Prices 1 "Item" "Qty" "Amount"
+row Prices 2 "Pens" "3" "=B2*1.5"
+row Prices 3 "Ink\rblack" "2" "=B3*C2"
+merge Prices.A4:B4
+cell Prices.A4 "Total"
+cell Prices.C4 "=SUM(C2:C3)"
+text Intro "\rAfter the table"
+table "Sales tax" 1x2 in Side
+row "Sales tax" 1 "Rate" "=Rate*2"
+name Rate "0.25" in Prices comment "the rate"
+name Limit "100"
+)S");
+	IDataBase* db = document.GetDataBase();
+	InterfacePtr<IStoryList> stories(document, IID_ISTORYLIST);
+	const UIDRef intro(db, stories->GetNthStoryUID(0));
+
+	// A header row; a formula in the text outside tables, and one after text of its cell ...
+	InterfacePtr<ITableModelList> tables(intro, IID_ITABLEMODELLIST);
+	const UIDRef prices(db, tables->GetNthModelUID(0));
+	ASSERT_EQ(Process(kTableCommandBoss, UIDList(prices), [](ICommand* cmd) {
+				  InterfacePtr<ITableCommandData> data(cmd, IID_ITABLECOMMANDDATA);
+				  data->Set(ITableCommandData::kSetHeaderFooter, 0, 0, 1, 0);
+			  }),
+			  kSuccess);
+	ASSERT_EQ(NewFormula(intro, 10, "\"Prices\".C4/2"), kSuccess);
+	ASSERT_TRUE(builder->InsertText(intro, builder->CellRange(prices, GridAddress(0, 1)).End(), " n="));
+	ASSERT_EQ(NewFormula(intro, builder->CellRange(prices, GridAddress(0, 1)).End(), "1+1"), kSuccess);
+
+	// ... a table that gets its name from its formula, one without a name, and a story no frame shows.
+	const UIDRef side = builder->StoryOf(builder->NewTextFrame("Unnamed"));
+	const UIDRef named = builder->PlaceTable(side, 1, 2, {{"7", ""}});
+	ASSERT_EQ(NewFormula(side, builder->CellRange(named, GridAddress(0, 1)).End(), "A1*6"), kSuccess);
+	ASSERT_TRUE(builder->PlaceTable(side, 2, 1, {{"plain"}, {""}}).GetDataBase());
+	InterfacePtr<ICommand> newStory(CmdUtils::CreateCommand(kNewStoryCmdBoss));
+	newStory->SetItemList(UIDList(document));
+	ASSERT_EQ(CmdUtils::ProcessCommand(newStory), kSuccess);
+	ASSERT_TRUE(builder->AppendText(newStory->GetItemList()->GetRef(0), "Nobody sees this"));
+
+	// Formats: on one formula, and the workspace's defaults.
+	InterfacePtr<IAttrReport> type(static_cast<IAttrReport*>(CreateObject(kNumoFormulaFormatTypeAttrBoss, IID_IATTRREPORT)));
+	InterfacePtr<INumoFormulaFormatType>(type, IID_INUMOFORMULAFORMATTYPE)->SetFormatType(INumoFormulaFormatType::kCurrency);
+	auto format = testkit::AttributesOf({type.forget(), testkit::NewInt16Attribute(kNumoFormulaDecimalPlacesAttrBoss, 3),
+										 testkit::NewStringAttribute(kNumoFormulaCurrencyFormatAttrBoss, "# EUR"),
+										 testkit::NewInt32Attribute(kNumoFormulaDecimalSymbolAttrBoss, ',')});
+	ASSERT_TRUE(builder->ApplyAttributes(intro, builder->CellRange(prices, GridAddress(3, 2)), format));
+	ASSERT_EQ(Process(kApplyTextAttrCmdBoss, UIDList(Workspace(document)), [](ICommand* cmd) {
+				  auto defaults = testkit::AttributesOf({testkit::NewBooleanAttribute(kNumoFormulaUseThousandsSeparatorAttrBoss, kTrue)});
+				  InterfacePtr<ITextAttributes>(cmd, IID_ITEXTATTRIBUTES)->ApplyAttributes(defaults.get());
+			  }),
+			  kSuccess);
+
+	// The settings, last, so that every result is up to date.
+	ASSERT_EQ(Process(kNumoChangeAdornmentOptionCmdBoss, UIDList(Workspace(document)),
+					  [](ICommand* cmd) { InterfacePtr<IIntData>(cmd, IID_INUMOLABELOPTION)->Set(2); }),
+			  kSuccess);
+	ASSERT_EQ(Process(kNumoEnableLiveUpdatesCmdBoss, UIDList(Workspace(document)),
+					  [](ICommand* cmd) { InterfacePtr<IBoolData>(cmd, IID_IBOOLDATA)->Set(kFalse); }),
+			  kSuccess);
+}
+
+TEST_F(DocumentFileTest, WhatIsSavedComesBackWhole) {
+	BuildRichDocument();
+	ASSERT_FALSE(HasFatalFailure());
+	const std::string before = Describe(document);
+	ASSERT_EQ(SaveDocument(document, folder / "a.numo"), kSuccess);
+	host->CloseDocument(document);
+
+	std::string error;
+	const UIDRef opened = OpenDocument(folder / "a.numo", &error);
+	ASSERT_TRUE(opened.GetDataBase()) << error;
+	EXPECT_EQ(Describe(opened), before);
+	ASSERT_EQ(SaveDocument(opened, folder / "b.numo"), kSuccess);
+	EXPECT_EQ(ReadFile(folder / "b.numo"), ReadFile(folder / "a.numo"));
+	EXPECT_EQ(host->FrontDocument()->GetName().GetUTF8String(), "a.numo");
+}
+
+TEST_F(DocumentFileTest, TheFileReadsAsTheDocumentDoes) {
+	Run(R"S(frame Intro "Prices\r"
+table Prices 2x2 in Intro
+row Prices 1 "Pens" "3"
+cell Prices.B2 "=B1*2"
+name Rate "0.25"
+)S");
+	ASSERT_EQ(SaveDocument(document, folder / "a.numo"), kSuccess);
+	const nlohmann::ordered_json file = nlohmann::ordered_json::parse(ReadFile(folder / "a.numo"));
+	EXPECT_EQ(file["format"], "numora-document");
+	EXPECT_EQ(file["version"], 1);
+	EXPECT_EQ(file["names"], nlohmann::ordered_json::parse(R"([{"name": "Rate", "formula": "0.25"}])"));
+	const auto& text = file["stories"][0]["text"];
+	EXPECT_EQ(text[0], "Prices\r");
+	const auto& table = text[1]["table"];
+	EXPECT_EQ(table["name"], "Prices");
+	// The formula stands in its cell as its text; what it shows is not written.
+	EXPECT_EQ(table["cells"], nlohmann::ordered_json::parse(R"([["Pens", "3"], ["", {"formula": "B1 * 2"}]])"));
+}
+
+TEST_F(DocumentFileTest, AHandWrittenFileOpens) {
+	WriteFile(folder / "hand.numo", R"S({"format": "numora-document", "version": 1,
+		"stories": [{"text": ["Total: ", {"formula": "2*21"}, "\r",
+			{"table": {"rows": 1, "columns": 2, "name": "T", "cells": [["x", {"formula": {"text": "SUM(1,2)",
+				"format": {"type": "number", "decimals": 1}}}]]}}]}]})S");
+	std::string error;
+	const UIDRef opened = OpenDocument(folder / "hand.numo", &error);
+	ASSERT_TRUE(opened.GetDataBase()) << error;
+	const std::string run = Run(R"S(expect story #1 "Total: 42\r[table T]"
+expect cell T.B1 "3.0"
+expect formula T.B1 "SUM(1, 2)"
+)S");
+	EXPECT_NE(run.find("ok: cell T.B1"), std::string::npos);
+}
+
+struct Refused {
+	std::string name;
+	std::string text;
+	std::string message;
+};
+
+std::string Doc(const std::string& members) { return R"({"format": "numora-document", "version": 1, )" + members + "}"; }
+
+std::vector<Refused> RefusedCases() {
+	return {
+		{"NotJson", "{\"format\": \"numora-document\",\n  oops}", "line 2, column 3: not JSON"},
+		{"Empty", "", "not JSON"},
+		{"NoObject", "[1, 2]", "the file holds a list, not a document"},
+		{"OtherFormat", R"({"format": "something", "version": 1})", "this is no Numora document"},
+		{"OtherVersion", R"({"format": "numora-document", "version": 2})",
+		 "version 2 of the document format; this host reads version 1"},
+		{"UnknownMember", Doc(R"("storys": [])"), "unknown member \"storys\""},
+		{"DeepValues", Doc(R"("names": )" + std::string(100, '[') + std::string(100, ']')), "nested deeper than 64 levels"},
+		{"StoryNoObject", Doc(R"("stories": ["text"])"), "story 1: a story must be an object, not a text"},
+		{"FrameColumns", Doc(R"("stories": [{"frames": [{"columns": 0}]}])"),
+		 "story 1: frame 1: the number of columns must lie from 1 to 100, not 0"},
+		{"TextWithAnchor", Doc(R"("stories": [{"text": "a\ufffcb"}])"), "U+FFFC, which only the host places in text"},
+		{"TableInCell", Doc(R"("stories": [{"text": {"table": {"rows": 1, "columns": 1, "cells": [[{"table": {}}]]}}}])"),
+		 "cell A1: a table cannot stand in a table's cell"},
+		{"TooManyRows", Doc(R"("stories": [{"text": {"table": {"rows": 1, "columns": 1, "cells": [[""], [""]]}}}])"),
+		 "the table has 1 rows and its cells give 2"},
+		{"TooManyCells", Doc(R"("stories": [{"text": [{"table": {"rows": 10000, "columns": 10}},
+			{"table": {"rows": 10000, "columns": 10}}, {"table": {"rows": 10000, "columns": 1}}]}])"),
+		 "story 1: run 3: table 3: the document's tables hold more than 200000 cells"},
+		{"NoSize", Doc(R"("stories": [{"text": {"table": {"rows": 1}}}])"),
+		 "a table gives its size in the members \"rows\" and \"columns\""},
+		{"MergeOutside", Doc(R"("stories": [{"text": {"table": {"rows": 1, "columns": 2, "merged": ["A1:C1"]}}}])"),
+		 "the merged cells A1:C1 reach outside the table"},
+		{"MergesOverlap",
+		 Doc(R"("stories": [{"text": {"table": {"rows": 1, "columns": 3, "merged": ["A1:B1", "B1:C1"]}}}])"),
+		 "the cells B1:C1 cannot be merged"},
+		{"TextOfCoveredCell",
+		 Doc(R"("stories": [{"text": {"table": {"rows": 1, "columns": 2, "merged": ["A1:B1"], "cells": [["a", "b"]]}}}])"),
+		 "row 1: cell B1: the cell lies in the merged cells from A1"},
+		{"UnknownItem", Doc(R"("stories": [{"text": ["a", {"picture": 1}]}])"),
+		 "run 2: an object of kind \"picture\", which no loaded plug-in reads"},
+		{"TwoMembers", Doc(R"("stories": [{"text": [{"formula": "1", "table": {}}]}])"), "an object in text has one member"},
+		{"TablesOfOneName", Doc(R"("stories": [{"text": [{"table": {"rows": 1, "columns": 1, "name": "Prices"}},
+			{"table": {"rows": 1, "columns": 1, "name": "prices"}}]}])"),
+		 "table 2: another table is named \"prices\" already"},
+		{"BadTableName", Doc(R"("stories": [{"text": {"table": {"rows": 1, "columns": 1, "name": " "}}}])"),
+		 "\" \" cannot name a table"},
+		{"NameOfNoTable", Doc(R"("names": [{"name": "Rate", "formula": "1", "table": "Rates"}])"),
+		 "name 1 (\"Rate\"): no table is named \"Rates\""},
+		{"NameTwice", Doc(R"("names": [{"name": "Rate", "formula": "1"}, {"name": "rate", "formula": "2"}])"),
+		 "name 2 (\"rate\"): the name is given twice in the document"},
+		{"BadFormatType", Doc(R"("stories": [{"text": {"formula": {"text": "1", "format": {"type": "money"}}}}])"),
+		 "the format's \"type\" must be general, number"},
+		{"UnknownFormatMember", Doc(R"("workspace": {"format": {"colour": "red"}})"),
+		 "the format has an unknown member \"colour\""},
+		{"BadLabels", Doc(R"("workspace": {"labels": 7})"), "\"labels\" must be a whole number from 0 to 3"},
+	};
+}
+
+class RefusedFileTest : public DocumentFileTest, public ::testing::WithParamInterface<Refused> {};
+
+TEST_P(RefusedFileTest, IsRefusedWithOneMessageAndOpensNothing) {
+	const Refused& c = GetParam();
+	const std::string path = folder / "broken.numo";
+	WriteFile(path, c.text);
+	const int32 before = host->Runtime().Documents().Count();
+	const int32 objects = host::LiveObjectCount();
+	IDocument* front = host->FrontDocument();
+	std::string error;
+	EXPECT_EQ(OpenDocument(path, &error).GetDataBase(), nullptr);
+	EXPECT_EQ(host->Runtime().Documents().Count(), before);
+	EXPECT_EQ(host::LiveObjectCount(), objects) << "the refused document left objects behind";
+	EXPECT_EQ(host->FrontDocument(), front);
+	EXPECT_EQ(error.rfind(path + ": ", 0), 0u) << error;
+	EXPECT_NE(error.find(c.message), std::string::npos) << error;
+	EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RefusedFileTest, ::testing::ValuesIn(RefusedCases()),
+						 [](const ::testing::TestParamInfo<Refused>& param) { return param.param.name; });
+
+TEST_F(DocumentFileTest, MissingFilesAndFoldersAreRefused) {
+	std::string error;
+	EXPECT_EQ(OpenDocument(folder / "none.numo", &error).GetDataBase(), nullptr);
+	EXPECT_EQ(error, folder / "none.numo" + ": no such file");
+	EXPECT_EQ(OpenDocument(folder.Path(), &error).GetDataBase(), nullptr);
+	EXPECT_EQ(error, folder.Path() + ": not a file");
+}
+
+// A fake owned item that no plug-in writes into files.
+constexpr ClassID kUnsavableItemBoss{0x9B90};
+
+class FailedSaveTest : public DocumentFileTest {
+protected:
+	std::vector<PlugInResources> Fakes() const override {
+		PlugInResources fakes;
+		fakes.pluginID = PluginID(0x9B90);
+		fakes.name = "fakes";
+		fakes.classes.push_back(ClassDef{kUnsavableItemBoss, kInvalidClass, {{IID_IOWNEDITEM, kOwnedItemImpl}}, "kUnsavableItemBoss"});
+		return {fakes};
+	}
+	void SetUp() override {
+		DocumentFileTest::SetUp();
+		Run("frame F \"Saved once\"");
+		ASSERT_EQ(SaveDocument(document, folder / "doc.numo"), kSuccess);
+		saved = ReadFile(folder / "doc.numo");
+		Run("text #1 \" and changed\"");
+	}
+	std::string saved;
+};
+
+TEST_F(FailedSaveTest, ADocumentThatCannotBeWrittenKeepsTheOldFile) {
+	InterfacePtr<IStoryList> stories(document, IID_ISTORYLIST);
+	const UIDRef text(document.GetDataBase(), stories->GetNthStoryUID(0));
+	const UID item = document.GetDataBase()->NewUID(kUnsavableItemBoss);
+	InterfacePtr<ITextModelCmds> commands(text, IID_ITEXTMODELCMDS);
+	InterfacePtr<ICommand> insert(commands->InsertOwnedItemCmd(2, item));
+	ASSERT_EQ(CmdUtils::ProcessCommand(insert), kSuccess);
+
+	std::string error;
+	EXPECT_NE(SaveDocument(document, folder / "doc.numo", &error), kSuccess);
+	EXPECT_EQ(error, folder / "doc.numo" + ": story 1: the text holds an object of class 0x9B90, which no loaded plug-in writes");
+	EXPECT_EQ(ReadFile(folder / "doc.numo"), saved);
+	EXPECT_EQ(folder.Names(), std::vector<std::string>{"doc.numo"});
+}
+
+TEST_F(FailedSaveTest, AFileSystemFailureKeepsWhatThePathHeld) {
+	std::string error;
+	EXPECT_NE(SaveDocument(document, folder / "missing/doc.numo", &error), kSuccess);
+	EXPECT_EQ(error, folder / "missing/doc.numo" + ": cannot write the file: No such file or directory");
+
+	// A folder where the file would go cannot be replaced; nothing of the save stays behind.
+	std::filesystem::create_directory(folder / "taken");
+	WriteFile(folder / "taken/inside", "kept");
+	EXPECT_NE(SaveDocument(document, folder / "taken", &error), kSuccess);
+	EXPECT_NE(error.find(folder / "taken" + ": cannot replace the file"), std::string::npos) << error;
+	EXPECT_EQ(ReadFile(folder / "taken/inside"), "kept");
+	EXPECT_EQ(ReadFile(folder / "doc.numo"), saved);
+	EXPECT_EQ(folder.Names(), (std::vector<std::string>{"doc.numo", "taken"}));
+
+	// The document still saves where it can.
+	EXPECT_EQ(SaveDocument(document, folder / "doc.numo"), kSuccess);
+	EXPECT_NE(ReadFile(folder / "doc.numo"), saved);
+}
+
+}  // namespace

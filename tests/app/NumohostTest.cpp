@@ -1,0 +1,71 @@
+// numohost as a user starts it: its options, its exit status and its messages.
+#include <sys/wait.h>
+
+#include <cstdio>
+
+#include "AppTestUtils.h"
+
+namespace {
+
+using apptest::TempFolder;
+using apptest::WriteFile;
+
+struct Result {
+	int status = -1;
+	std::string output;  // standard output and standard error together
+};
+
+Result Numohost(const std::string& arguments) {
+	Result result;
+	const std::string command = std::string(NUMOHOST) + " " + arguments + " 2>&1";
+	std::FILE* pipe = ::popen(command.c_str(), "r");
+	if (!pipe) return result;
+	char buffer[4096];
+	for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) result.output.append(buffer, n);
+	const int status = ::pclose(pipe);
+	result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+	return result;
+}
+
+struct Invocation {
+	std::string name;
+	std::string arguments;
+	std::string session;  // written to a file that the arguments name as {session}
+	int status;
+	std::string says;
+};
+
+class NumohostTest : public ::testing::TestWithParam<Invocation> {};
+
+TEST_P(NumohostTest, ExitsAndSays) {
+	const Invocation& c = GetParam();
+	TempFolder folder;
+	std::string arguments = c.arguments;
+	if (const std::size_t at = arguments.find("{session}"); at != std::string::npos) {
+		WriteFile(folder / "s.session", c.session);
+		arguments.replace(at, 9, folder / "s.session");
+	}
+	const Result result = Numohost(arguments);
+	EXPECT_EQ(result.status, c.status) << result.output;
+	EXPECT_NE(result.output.find(c.says), std::string::npos) << result.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+	Runs, NumohostTest,
+	::testing::Values(
+		Invocation{"Help", "--help", "", 0, "usage: numohost [options] [SESSION-FILE]"},
+		Invocation{"Widgets", "--widgets", "", 0, "Formulas.formula             0x14F707  the formula being edited"},
+		Invocation{"UnknownOption", "--fast", "", 2, "numohost: unknown option --fast"},
+		Invocation{"TwoSessions", "a.session b.session", "", 2, "one session at a time, not also b.session"},
+		Invocation{"MissingSession", "/nonexistent/s.session", "", 2, "/nonexistent/s.session: the session file cannot be read"},
+		Invocation{"NoPlugins", "--plugins /nonexistent {session}", "new\n", 1,
+			"numohost: the host cannot start: cannot load plug-in /nonexistent/NumoModel.so"},
+		Invocation{"Passes", "{session}", "new\nframe F \"hello\"\nexpect story F \"hello\"\n", 0, "the session ran to its end"},
+		Invocation{"CheckFails", "{session}", "new\nframe F \"hello\"\nexpect story F \"bye\"\n", 1,
+			"s.session:3: expected the text of F\n  expected: \"bye\"\n  actual:   \"hello\""},
+		Invocation{"LineNotUnderstood", "{session}", "new\nframe\n", 2, "s.session:2: missing the frame's name"},
+		Invocation{"KeepGoing", "--keep-going {session}", "new\ncell X.A1 \"1\"\nframe F \"went on\"\nexpect story F \"went on\"\n",
+			2, "ok: the text of F is \"went on\""}),
+	[](const ::testing::TestParamInfo<Invocation>& param) { return param.param.name; });
+
+}  // namespace

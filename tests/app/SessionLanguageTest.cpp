@@ -1,0 +1,155 @@
+// The session language: a line that cannot be understood or carried out ends the run (exit 2) naming the file, the
+// line and why, with nothing of that line done; a failed check ends it too (exit 1) with what was expected and what
+// was there; --keep-going reports and goes on.
+#include "AppTestUtils.h"
+#include "IDocumentList.h"
+#include "documents/DocumentManager.h"
+
+namespace {
+
+using apptest::RunSessionText;
+using apptest::SessionRun;
+using apptest::TempFolder;
+
+class SessionLanguageTest : public testkit::DocumentTest {
+protected:
+	SessionRun Run(const std::string& text, bool keepGoing = false) {
+		return RunSessionText(*host, text, folder.Path(), keepGoing);
+	}
+	int32 Documents() const { return host->Runtime().Documents().Count(); }
+
+	TempFolder folder;
+};
+
+constexpr const char* kTable = "frame F\ntable T 2x3 in F\n";
+
+struct BadLine {
+	std::string name;
+	std::string line;
+	std::string why;
+};
+
+class BadLineTest : public SessionLanguageTest, public ::testing::WithParamInterface<BadLine> {};
+
+// The line is the third of its session, after a frame and a table; the session stops there with its message.
+TEST_P(BadLineTest, EndsTheRunNamingFileLineAndWhy) {
+	const BadLine& c = GetParam();
+	const SessionRun run = Run(std::string(kTable) + c.line + "\nframe After\n");
+	EXPECT_EQ(run.result.ExitCode(), 2) << run.err;
+	EXPECT_EQ(run.err.rfind("test.session:3: ", 0), 0u) << run.err;
+	EXPECT_NE(run.err.find(c.why), std::string::npos) << run.err;
+	EXPECT_EQ(run.out.find("frame After"), std::string::npos) << "a line after the bad one ran";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+	Lines, BadLineTest,
+	::testing::Values(
+		// Lines that cannot be understood: no line of the session runs, not even the ones before.
+		BadLine{"UnknownStep", "frobnicate T", "no step is called \"frobnicate\"; the steps are new, open"},
+		BadLine{"MissingArgument", "cell T.A1", "missing the cell's text (cell TABLE.CELL TEXT)"},
+		BadLine{"TooManyArguments", "close now", "too many arguments, from \"now\""},
+		BadLine{"UnclosedQuote", "cell T.A1 \"open", "a quoted text is not closed"},
+		BadLine{"UnknownEscape", "cell T.A1 \"a\\qb\"", "unknown escape \\q in a quoted text"},
+		BadLine{"NoCells", "cell T.A0 \"x\"", "\"A0\" names no cells"},
+		BadLine{"CellWithoutTable", "cell A1 \"x\"", "the cell is written TABLE.CELL"},
+		BadLine{"AreaForOneCell", "cell T.A1:B2 \"x\"", "one cell takes a text, not T.A1:B2"},
+		BadLine{"TableSize", "table U 4by3 in F", "the size is written ROWSxCOLUMNS, as 4x3, not \"4by3\""},
+		BadLine{"RowNumber", "row T zero \"a\"", "the row must be a number, not \"zero\""},
+		BadLine{"UnknownWidget", "click Formulas.nothing", "no window or widget is named \"Formulas.nothing\""},
+		BadLine{"UnknownKey", "key Shift+Banana", "no key is called \"Banana\""},
+		BadLine{"UnknownModifier", "key Hyper+Tab", "no modifier key is called \"Hyper\""},
+		BadLine{"SelectWhat", "select everything", "select what: cell, cells, text"},
+		BadLine{"ExpectWhat", "expect weather \"fine\"", "expect what: text, cell"},
+		BadLine{"FrameName", "frame #2", "a frame's name starts with no #"},
+		BadLine{"AnswerValue", "answer OK Warning.message", "missing the value of Warning.message"},
+		BadLine{"QuotedKeyword", "\"new\"", "a line starts with the keyword of its step"},
+		// Lines that cannot be carried out: the lines before ran, this one changed nothing.
+		BadLine{"NoSuchTable", "cell Prices.A1 \"x\"", "the document has no table named \"Prices\""},
+		BadLine{"CellOutside", "cell T.D1 \"x\"", "table \"T\" has 2 rows and 3 columns: T.D1 lies outside it"},
+		BadLine{"RowTooLong", "row T 1 \"a\" \"b\" \"c\" \"d\"", "A1:D1 lies outside it"},
+		BadLine{"RefusedFormula", "cell T.A1 \"=SUM(\"", "the formula \"=SUM(\" of A1 is refused: "},
+		BadLine{"TableNameTaken", "table t 1x1 in F", "the table cannot be named \"t\": Another table has that name."},
+		BadLine{"NoSuchFrame", "text G \"x\"", "the document has no frame named \"G\""},
+		BadLine{"FrameNameTaken", "frame F", "the document has a frame named \"F\" already"},
+		BadLine{"NoNthFrame", "select text #5", "the document has 1 frames: there is no frame #5"},
+		BadLine{"NameRefused", "name \" \" \"1\"", "the name \" \" is refused: That text cannot be a name."},
+		BadLine{"NameOfNoTable", "name Rate \"1\" in Rates", "the document has no table named \"Rates\""},
+		BadLine{"PanelNotShown", "focus Formulas.formula", "the Formulas panel is not shown"},
+		BadLine{"NoDialog", "show Warning", "no Warning dialog has come up"},
+		BadLine{"NoFocus", "type \"abc\"", "no widget has the key focus: focus one first"},
+		BadLine{"TextNotFound", "select text F \"nowhere\"", "the text of F holds no \"nowhere\""},
+		BadLine{"NeverSaved", "save", "the document was never saved: name the file to save it to"},
+		BadLine{"NoFile", "open missing.numo", "missing.numo: no such file"},
+		BadLine{"NoMenuAction", "menu \"Show Formulas\"", "no menu action is called \"Show Formulas\""},
+		BadLine{"NoDocumentNamed", "front Other", "no open document is named \"Other\""}),
+	[](const ::testing::TestParamInfo<BadLine>& param) { return param.param.name; });
+
+TEST_F(SessionLanguageTest, ALineNotUnderstoodStopsTheSessionBeforeItsFirstLine) {
+	const int32 before = Documents();
+	const SessionRun run = Run("new First\nframe F\nframe G columns many\nnew Second\n");
+	EXPECT_EQ(run.result.ExitCode(), 2);
+	EXPECT_EQ(run.err, "test.session:3: the number of columns must be a number, not \"many\" "
+					   "(frame NAME [columns N] [capacity N] [TEXT])\n");
+	EXPECT_EQ(Documents(), before);
+	EXPECT_EQ(run.out, "");
+}
+
+TEST_F(SessionLanguageTest, NothingOfALineThatFailsIsDone) {
+	// The second cell's formula is refused, so neither the first nor the third cell changes.
+	SessionRun run = Run(std::string(kTable) + "row T 1 \"a\" \"=SUM(\" \"c\"\n");
+	ASSERT_EQ(run.result.ExitCode(), 2) << run.err;
+	run = Run("expect cell T.A1 \"\"\nexpect cell T.C1 \"\"\nexpect formula T.B1 none\n");
+	EXPECT_EQ(run.result.ExitCode(), 0) << run.err;
+
+	// A table that cannot be named is not placed either.
+	run = Run("table t 1x1 in #1\n");
+	ASSERT_EQ(run.result.ExitCode(), 2) << run.err;
+	run = Run("expect story #1 \"[table T]\"\n");
+	EXPECT_EQ(run.result.ExitCode(), 0) << run.err;
+}
+
+TEST_F(SessionLanguageTest, AFailedCheckEndsTheRunWithExpectedAndActual) {
+	const int32 before = Documents();
+	const SessionRun run = Run(std::string(kTable) + "cell T.A1 \"=2*3\"\nexpect cell T.A1 \"7\"\nnew Later\n");
+	EXPECT_EQ(run.result.ExitCode(), 1);
+	EXPECT_EQ(run.err, "test.session:4: expected cell T.A1\n  expected: \"7\"\n  actual:   \"6\"\n");
+	EXPECT_EQ(Documents(), before);
+}
+
+TEST_F(SessionLanguageTest, KeepGoingReportsEachLineAndGoesOn) {
+	SessionRun run = Run(std::string(kTable) +
+							 "cell T.Z9 \"x\"\n"
+							 "expect cell T.A1 \"y\"\n"
+							 "frobnicate\n"
+							 "cell T.A1 \"done\"\n"
+							 "expect cell T.A1 \"done\"\n",
+						 true);
+	EXPECT_EQ(run.result.errors, 2);
+	EXPECT_EQ(run.result.failures, 1);
+	EXPECT_EQ(run.result.ExitCode(), 2);
+	EXPECT_NE(run.err.find("test.session:5: no step is called"), std::string::npos) << run.err;
+	EXPECT_NE(run.err.find("test.session:3: table \"T\" has 2 rows"), std::string::npos) << run.err;
+	EXPECT_NE(run.err.find("test.session:4: expected cell T.A1"), std::string::npos) << run.err;
+	EXPECT_NE(run.out.find("ok: cell T.A1 is \"done\""), std::string::npos) << run.out;
+
+	run = Run("expect cell T.A1 \"no\"\nexpect cell T.A1 \"done\"\n", true);
+	EXPECT_EQ(run.result.ExitCode(), 1);
+	EXPECT_EQ(run.result.failures, 1);
+}
+
+TEST_F(SessionLanguageTest, AnAnswerThatNoDialogTakesIsAFailure) {
+	const SessionRun run = Run("answer OK\nframe F\n");
+	EXPECT_EQ(run.result.ExitCode(), 1);
+	EXPECT_EQ(run.err, "test.session:1: no dialog or alert came up to take this answer\n");
+}
+
+TEST_F(SessionLanguageTest, TextsAreQuotedWithEscapesAndCommentsAreLeftOut) {
+	const SessionRun run = Run(std::string("# a comment\n") + kTable +
+							   "cell \"T\".A1 \"say \\\"hi\\\"\\rtwice\"  # a comment after the step\n"
+							   "expect cell T.A1 \"say \\\"hi\\\"\\rtwice\"\n"
+							   "text #1 \"#not a comment\"\n"
+							   "expect story #1 \"[table T]#not a comment\"\n");
+	EXPECT_EQ(run.result.ExitCode(), 0) << run.err;
+}
+
+}  // namespace
