@@ -3,7 +3,6 @@
 // 1,000 selected formulas share.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -63,9 +62,7 @@ public:
 	int32 Rows() const { return fRows; }
 	int32 Formulas() const { return fFormulas; }
 
-	// The one document of its size that the benchmarks share: making one is the slow part, as every new formula
-	// has the model bring the others up to date. Documents of 10,000 are made only when NUMO_BENCH_LARGE is set.
-	static bool Allowed(int32 formulas) { return formulas < 10000 || std::getenv("NUMO_BENCH_LARGE"); }
+	// The one document of its size that the benchmarks share, made once.
 	static PanelDocument& Of(int32 formulas) {
 		std::unique_ptr<PanelDocument>& current = Current();
 		if (!current || current->Formulas() != formulas) {
@@ -112,7 +109,6 @@ private:
 
 // One key typed into the edit box and one taken back: each shows the live result of the text.
 void BM_KeystrokeLiveResult(benchmark::State& state) {
-	if (!PanelDocument::Allowed(static_cast<int32>(state.range(0)))) return state.SkipWithError("set NUMO_BENCH_LARGE");
 	PanelDocument& doc = PanelDocument::Of(static_cast<int32>(state.range(0)));
 	if (!doc.Ready()) return state.SkipWithError("no document");
 	doc.EditMiddleFormula();
@@ -126,7 +122,6 @@ void BM_KeystrokeLiveResult(benchmark::State& state) {
 
 // A changed formula committed with Return: the model stores and evaluates it and the panel ends the edit.
 void BM_Commit(benchmark::State& state) {
-	if (!PanelDocument::Allowed(static_cast<int32>(state.range(0)))) return state.SkipWithError("set NUMO_BENCH_LARGE");
 	PanelDocument& doc = PanelDocument::Of(static_cast<int32>(state.range(0)));
 	if (!doc.Ready()) return state.SkipWithError("no document");
 	int32 n = 0;
@@ -144,7 +139,6 @@ void BM_Commit(benchmark::State& state) {
 
 // The model's own share of a commit: its modify command alone, processed as the panel processes it.
 void BM_ModifyCommandAlone(benchmark::State& state) {
-	if (!PanelDocument::Allowed(static_cast<int32>(state.range(0)))) return state.SkipWithError("set NUMO_BENCH_LARGE");
 	PanelDocument& doc = PanelDocument::Of(static_cast<int32>(state.range(0)));
 	if (!doc.Ready()) return state.SkipWithError("no document");
 	const UID formula = doc.MiddleFormula();
@@ -162,7 +156,6 @@ void BM_ModifyCommandAlone(benchmark::State& state) {
 // The model tells the document's formulas changed: the panel rebuilds its list, as the regular and the lazy
 // notification each ask.
 void BM_ListRebuild(benchmark::State& state) {
-	if (!PanelDocument::Allowed(static_cast<int32>(state.range(0)))) return state.SkipWithError("set NUMO_BENCH_LARGE");
 	PanelDocument& doc = PanelDocument::Of(static_cast<int32>(state.range(0)));
 	if (!doc.Ready()) return state.SkipWithError("no document");
 	doc.UI().FocusDocument();

@@ -1,7 +1,7 @@
 // Sessions on a large document: a document of N tables with 100 formulas each is opened, its formulas are edited
-// and it is saved, all as session steps. Reports the time, the heap the open document takes and the process's
-// peak memory, for 10, 30 and 100 tables (1,000 to 10,000 formulas), with the growth Google Benchmark fits; and,
-// for comparison, what making such tables step by step costs.
+// and it is saved, all as session steps; and the same document built step by step and edited. Reports the time, the
+// heap the document takes and the process's peak memory, for 10, 30 and 100 tables (1,000 to 10,000 formulas), with
+// the growth Google Benchmark fits.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sys/resource.h>
@@ -163,8 +163,8 @@ void BM_EditInFormulasPanel(benchmark::State& state) {
 	});
 }
 
-// The same tables made by session steps, row by row: every formula made has the model evaluate the document's other
-// formulas again, so this grows with the square of the formulas. Kept small (100 to 1,000 formulas) to show it.
+// The same tables made by session steps, row by row, then edited as BM_Session edits them: every formula made
+// has the model bring up to date only what reads its cell, so building grows with the document.
 void BM_BuildBySteps(benchmark::State& state) {
 	const int tables = static_cast<int>(state.range(0));
 	std::ostringstream session;
@@ -175,20 +175,31 @@ void BM_BuildBySteps(benchmark::State& state) {
 		for (int c = 0; c < kColumns; ++c) session << " \"" << c + 1 << "\"";
 		for (int r = 2; r <= kRows; ++r) {
 			session << "\nrow T" << t << " " << r;
-			for (int c = 0; c < kColumns; ++c) session << " \"=" << Column(c) << r - 1 << "+1\"";
+			for (int c = 0; c < kColumns; ++c) {
+				session << " \"=";
+				if (r == 2 && c == 0 && t > 0) session << "T" << t - 1 << ".A1 + ";
+				session << Column(c) << r - 1 << "+1\"";
+			}
 		}
 		session << "\n";
 	}
-	session << "close\n";
+	session << Edits(tables);
 	Fixture fixture(1);
-	for (auto _ : state)
+	double documentMB = 0;
+	for (auto _ : state) {
+		const double before = HeapMB();
 		if (!fixture.Run(session.str(), state)) break;
-	Report(state, tables, 0);
+		documentMB = HeapMB() - before;
+		state.PauseTiming();
+		fixture.Run("close\n", state);
+		state.ResumeTiming();
+	}
+	Report(state, tables, documentMB);
 }
 
 }  // namespace
 
-BENCHMARK(BM_BuildBySteps)->Arg(1)->Arg(3)->Arg(10)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_BuildBySteps)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_Session)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_Open)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_EditFormula)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity();

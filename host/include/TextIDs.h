@@ -24,6 +24,7 @@ constexpr PMIID IID_ICHARSTYLEGROUPMANAGER{0xCA0D};
 constexpr PMIID IID_ITEXTTARGET{0x27E};
 constexpr PMIID IID_ITEXTMODEL{0x9100};
 constexpr PMIID IID_ISTORYLIST{0x9101};
+constexpr PMIID IID_ITEXTCHANGEDATA{0x9102};
 
 // Protocols of the broadcasts on a document's subject: the text of a story changed (IID_ITEXTMODEL), the
 // attributes or styles of a story's text changed (IID_ITEXTATTRCHANGE). changedBy is the command.
@@ -86,6 +87,7 @@ constexpr ImplementationID kInsertOwnedItemCmdImpl{0x9146};
 constexpr ImplementationID kApplyTextAttrCmdImpl{0x9147};
 constexpr ImplementationID kNewStoryCmdImpl{0x9148};
 constexpr ImplementationID kNewStyleCmdImpl{0x9149};
+constexpr ImplementationID kTextChangeDataImpl{0x914A};
 
 // Characters with a meaning of their own in a story.
 constexpr char32_t kTextChar_CR = 0x000D;               // ends a paragraph; every story ends with one

@@ -1,5 +1,6 @@
 // Keeps the formulas of a document in step with the text they read: a change the user makes (not one of
-// the model's own commands) has the formulas evaluated again, when live updates are on, and shown again.
+// the model's own commands) has the formulas it reaches evaluated again, when live updates are on, and shown again.
+#include <unordered_set>
 #include <vector>
 
 #include "CObserver.h"
@@ -7,8 +8,13 @@
 #include "CServiceProvider.h"
 #include "CmdUtils.h"
 #include "CreateObject.h"
+#include "ICellContent.h"
+#include "IItemStrand.h"
 #include "ISignalMgr.h"
 #include "ISubject.h"
+#include "ITextChangeData.h"
+#include "ITextModel.h"
+#include "ITextStoryThread.h"
 #include "InterfacePtr.h"
 #include "NumoCommand.h"
 #include "NumoFormulaEngine.h"
@@ -25,6 +31,32 @@ int32 gCommandDepth = 0;
 
 // The text and its attributes; a table's cells are text of its story.
 const PMIID kWatched[] = {IID_ITEXTMODEL, IID_ITEXTATTRCHANGE};
+
+// The attributes that decide how a result shows: the format attributes, and the styles, which may carry them.
+bool FormatsResults(const ITextChangeData& change) {
+	static const ClassID kFormatting[] = {
+		kNumoFormulaFormatTypeAttrBoss, kNumoFormulaDecimalPlacesAttrBoss, kNumoFormulaLeadingZerosAttrBoss,
+		kNumoFormulaUseThousandsSeparatorAttrBoss, kNumoFormulaCurrencyFormatAttrBoss,
+		kNumoFormulaPercentageFormatAttrBoss, kNumoFormulaDecimalSymbolAttrBoss, kNumoFormulaThousandsSymbolAttrBoss,
+		kNumoFormulaPositiveFormatAttrBoss, kNumoFormulaPositiveCharStyleAttrBoss,
+		kNumoFormulaPositiveCellStyleAttrBoss, kNumoFormulaNegativeFormatAttrBoss,
+		kNumoFormulaNegativeCharStyleAttrBoss, kNumoFormulaNegativeCellStyleAttrBoss,
+		kNumoFormulaCustomFormatAttrBoss, kCharStyleAttrBoss, kParaStyleAttrBoss};
+	for (const ClassID& cls : kFormatting)
+		if (change.ChangesAttribute(cls)) return true;
+	return false;
+}
+
+bool EndsParagraph(textchar c) { return c == kTextChar_CR || c == kTextChar_TableAnchor || c == kTextChar_CellEnd; }
+
+// What the user's changes reach, gathered over a batch.
+struct Reached {
+	bool all = false;  // a change that tells nothing of itself
+	std::unordered_set<uint32> formulas, cells;
+
+	bool Empty() const { return !all && formulas.empty() && cells.empty(); }
+	void Clear() { *this = Reached(); }
+};
 
 class DocumentObserver final : public CObserver {
 public:
@@ -45,36 +77,110 @@ public:
 				subject->DetachObserver(ISubject::kBothAttachments, this, protocol, IID_INUMODOCUMENTOBSERVER);
 	}
 
-	// What the model writes itself is no reason to look again.
-	void Update(const ClassID&, ISubject*, const PMIID&, void*) override {
-		if (ModelCommandDepth() == 0) fStale = true;
+	// What the model writes itself is no reason to look again. Each change is placed when it is heard, while its
+	// ranges still hold.
+	void Update(const ClassID&, ISubject*, const PMIID&, void* changedBy) override {
+		if (ModelCommandDepth() != 0) return;
+		IPMUnknown* by = static_cast<IPMUnknown*>(changedBy);
+		InterfacePtr<ICommand> command(by, IID_ICOMMAND);
+		const UIDList* items = command ? command->GetItemList() : nullptr;
+		if (!items || items->Length() < 1) {
+			fReached.all = true;
+			return;
+		}
+		InterfacePtr<ITextChangeData> change(by, IID_ITEXTCHANGEDATA);
+		InterfacePtr<ITextModel> story(items->GetRef(0), IID_ITEXTMODEL);
+		if (!change || !story) {
+			fReached.all = true;
+			return;
+		}
+		// The editing mark and the attributes of the text around results change nothing a formula shows.
+		if (!change->ChangesText() && !FormatsResults(*change)) return;
+		for (const RangeData& range : change->GetRanges()) {
+			if (change->ChangesText()) {
+				NoteCell(story, range.Start());
+				NoteShownText(story, range.Start());
+				continue;
+			}
+			// The formulas anchored in the range have new attributes at their anchors; the one whose shown text
+			// the range may end in has them on its text.
+			InterfacePtr<IItemStrand> strand(static_cast<IItemStrand*>(story->QueryStrand(kOwnedItemStrandBoss, IID_IITEMSTRAND)));
+			if (strand)
+				for (UID formula : strand->GetOwnedItems(range.Start(), range.End(), kNumoFormulaBoss))
+					fReached.formulas.insert(formula.Get());
+			NoteShownText(story, range.End());
+		}
 	}
 
 	// Once per batch of changes.
 	void LazyUpdate(ISubject*, const PMIID&, const LazyNotificationData*) override {
-		if (!fStale) return;
-		fStale = false;
-		FormulaListImpl* list = FormulaListOf(::GetDataBase(this));
+		if (fReached.Empty()) return;
+		Reached reached = std::move(fReached);
+		fReached.Clear();
+		IDataBase* db = ::GetDataBase(this);
+		FormulaListImpl* list = FormulaListOf(db);
 		if (!list || list->GetCount() == 0) return;
 		InterfacePtr<ICommand> refresh(CmdUtils::CreateCommand(kNumoRefreshFormulasCmdBoss));
 		if (!refresh) return;
-		refresh->SetItemList(list->GetUIDList());
+		if (reached.all) {
+			refresh->SetItemList(list->GetUIDList());
+		} else {
+			UIDList items(db);
+			for (const auto* set : {&reached.formulas, &reached.cells})
+				for (uint32 uid : *set) items.Append(UID(uid));
+			refresh->SetItemList(items);
+		}
 		CmdUtils::ProcessCommand(refresh);
 	}
 
 private:
-	bool fStale = false;
+	// The cell whose text changed: what reads it follows.
+	void NoteCell(ITextModel* story, int32 index) {
+		InterfacePtr<ITextStoryThread> thread(story->QueryStoryThread(index));
+		InterfacePtr<ICellContent> cell(thread, IID_ICELLCONTENT);
+		if (cell) fReached.cells.insert(::GetUID(cell).Get());
+	}
+	// The formula whose shown text may hold the index: the first anchor from there in the paragraph, since shown
+	// texts hold no anchor and no paragraph end.
+	void NoteShownText(ITextModel* story, int32 index) {
+		const int32 total = story->TotalLength();
+		for (int32 i = index; i < total; ++i) {
+			const textchar c = story->GetChar(i);
+			if (c == kTextChar_ObjectAnchor) {
+				InterfacePtr<IItemStrand> strand(static_cast<IItemStrand*>(story->QueryStrand(kOwnedItemStrandBoss, IID_IITEMSTRAND)));
+				const UID formula = strand ? strand->GetOwnedUID(i, kNumoFormulaBoss) : kInvalidUID;
+				if (formula != kInvalidUID) fReached.formulas.insert(formula.Get());
+				return;
+			}
+			if (EndsParagraph(c)) return;
+		}
+	}
+
+	Reached fReached;
 };
 
-// Item list: formulas. Evaluated when live updates are on, and shown again in any case.
+// Item list: formulas and cells (their content bosses) the user's changes reached. The formulas are shown again,
+// evaluated when live updates are on; with live updates on every formula that reads the cells follows, transitively.
 class RefreshFormulasCmd final : public NumoCommand {
 public:
 	using NumoCommand::NumoCommand;
 
 protected:
 	ErrorCode Change() override {
-		if (!DB()) return kSuccess;
-		return EvaluateFormulas(DB(), Items(), false, &fEvaluated);
+		IDataBase* db = DB();
+		if (!db) return kSuccess;
+		FormulaChanges changes;
+		for (UID uid : Items()) {
+			const ClassID cls = db->GetClass(uid);
+			if (cls == kNumoFormulaBoss) {
+				changes.shown.push_back(uid);
+			} else if (InterfacePtr<ICellContent> cell(db, uid, IID_ICELLCONTENT); cell) {
+				const GridAddress at = cell->GetGridAddress();
+				const UID table = cell->GetTableModelRef().GetUID();
+				if (table != kInvalidUID && at.row != kBadCoord) changes.cells.push_back(CellPosition{table, at.row, at.col});
+			}
+		}
+		return FollowChanges(db, changes, false, &fEvaluated);
 	}
 	void DoNotify() override {
 		if (fEvaluated > 0) Notify(kNumoFormulaEvaluatedMessage, IID_INUMOFORMULA);

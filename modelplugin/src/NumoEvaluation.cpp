@@ -80,13 +80,14 @@ public:
 	Value GetCellValue(std::u32string_view table, int32_t row, int32_t column) override {
 		UID uid = Table(table);
 		if (uid == kInvalidUID) return Value::Empty();
-		UID formula = FormulaInCell(fPlace.db, uid, row, column);
-		if (formula != kInvalidUID) return fRun.EvaluateFormula(fPlace.db, formula);
-		// A cell whose formula is the one being computed, as a scratch formula of that cell is.
+		// A cell whose formula is being computed (or that a scratch formula being computed stands for) is a circle,
+		// whatever value its formula has stored.
 		if (fRun.Stack().Contains(EvaluationKey::Cell(uid.Get(), row, column))) {
 			EvaluationScope refused(fRun.Stack(), EvaluationKey::Cell(uid.Get(), row, column));
 			return refused.RefusalError(CellText(fPlace.db, uid, row, column));
 		}
+		UID formula = FormulaInCell(fPlace.db, uid, row, column);
+		if (formula != kInvalidUID) return fRun.EvaluateFormula(fPlace.db, formula);
 		return numo::lang::CellTextValue(CellTextOf(fPlace.db, uid, row, column));
 	}
 
@@ -177,11 +178,25 @@ Value EvaluationRun::EvaluateAt(const FormulaPlace& place, const numo::lang::Nod
 	return numo::lang::Evaluate(tree, environment);
 }
 
+bool EvaluationRun::UsesStoredValues(IDataBase* db) {
+	auto it = fLive.find(db);
+	if (it == fLive.end()) it = fLive.emplace(db, LiveUpdatesOn(db)).first;
+	return it->second;
+}
+
 Value EvaluationRun::EvaluateFormula(IDataBase* db, UID formulaOrName) {
-	const auto key = std::make_pair(static_cast<const IDataBase*>(db), formulaOrName.Get());
+	const Key key{db, formulaOrName.Get()};
 	if (auto done = fDone.find(key); done != fDone.end()) return done->second;
 	FormulaImpl* formula = FormulaOf(db, formulaOrName);
 	if (!formula) return Value::Empty();
+	if (formula->HasStoredValue() && !fRecompute.count(formulaOrName.Get()) && db &&
+		db->GetClass(formulaOrName) == kNumoFormulaBoss && UsesStoredValues(db)) {
+		// Where a circle or a too deep chain is met depends on where the evaluation starts: those are met again.
+		const Value stored = formula->CurrentValue();
+		const bool dependsOnStart = stored.IsError() && (stored.Error() == numo::lang::ErrorKind::kCircularReference ||
+														 stored.Error() == numo::lang::ErrorKind::kTooDeep);
+		if (!dependsOnStart) return stored;
+	}
 	Value value;
 	if (const numo::lang::Node* tree = formula->Tree()) {
 		value = EvaluateAt(PlaceOf(formula), *tree);

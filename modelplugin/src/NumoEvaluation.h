@@ -1,8 +1,9 @@
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "IDataBase.h"
 #include "UIDRef.h"
@@ -33,9 +34,15 @@ struct FormulaPlace {
 FormulaPlace PlaceOf(const IPMUnknown* formulaBoss);
 
 // One evaluation across formulas: the formulas and names being computed (to refuse circles) and the values already
-// found, so a formula that many others read is computed once.
+// found, so a formula that many others read is computed once. With live updates on, a document formula's stored
+// value is up to date unless a change reaches it, so a formula the run is not asked to compute again gives that
+// value; with live updates off (stored values may be old) and for formulas never evaluated, they are computed.
 class EvaluationRun {
 public:
+	EvaluationRun() = default;
+	// A run that computes the formulas of the set again.
+	explicit EvaluationRun(std::unordered_set<uint32> recompute) : fRecompute(std::move(recompute)) {}
+
 	numo::lang::Value EvaluateAt(const FormulaPlace& place, const numo::lang::Node& tree);
 	// The value of the formula on a boss of the model (a formula boss or a name), computed in this run.
 	numo::lang::Value EvaluateFormula(IDataBase* db, UID formulaOrName);
@@ -43,8 +50,20 @@ public:
 	numo::lang::EvaluationStack& Stack() { return fStack; }
 
 private:
+	bool UsesStoredValues(IDataBase* db);
+
 	numo::lang::EvaluationStack fStack;
-	std::map<std::pair<const IDataBase*, uint32>, numo::lang::Value> fDone;
+	std::unordered_set<uint32> fRecompute;
+	struct Key {
+		const IDataBase* db;
+		uint32 uid;
+		friend bool operator==(const Key&, const Key&) = default;
+	};
+	struct KeyHash {
+		size_t operator()(const Key& k) const { return std::hash<const void*>()(k.db) ^ (std::hash<uint32>()(k.uid) << 1); }
+	};
+	std::unordered_map<Key, numo::lang::Value, KeyHash> fDone;
+	std::unordered_map<const IDataBase*, bool> fLive;
 };
 
 // The registry the parser resolves function names in.

@@ -31,7 +31,11 @@ const numo::lang::Node* FormulaImpl::Tree() const {
 	return parsed.Ok() ? &parsed.root : nullptr;
 }
 
-void FormulaImpl::SetText(const WideString& text) { Assign(this, fText, text); }
+void FormulaImpl::SetText(const WideString& text) {
+	Assign(this, fText, text);
+	// What a formula or name of a document reads follows its text.
+	if (IDataBase* db = ::GetDataBase(this)) TouchReader(db, ::GetUID(this));
+}
 
 void FormulaImpl::SetStoredValue(const Value& value) {
 	Assign(this, fValue, value);

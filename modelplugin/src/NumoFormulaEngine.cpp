@@ -1,6 +1,8 @@
 #include "NumoFormulaEngine.h"
 
 #include <algorithm>
+#include <deque>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "CreateObject.h"
@@ -34,17 +36,112 @@ ErrorCode ParsedForm(const WideString& text, WideString* written) {
 
 namespace {
 
-// The other formulas of the document, which may read the one that changed: shown again, and evaluated when live
-// updates are on.
-ErrorCode FollowChange(IDataBase* db, UID changed) {
-	FormulaListImpl* list = FormulaListOf(db);
-	if (!list) return kSuccess;
-	std::vector<UID> others = list->Formulas();
-	std::erase(others, changed);
-	return EvaluateFormulas(db, others, false);
+// Who reads a formula (through its cell) or a name.
+void ReadersOf(IDataBase* db, DependencyIndex& index, UID node, std::vector<UID>& out) {
+	if (db->GetClass(node) == kNumoNameBoss) {
+		index.ReadersOfName(db, node, out);
+	} else if (auto cell = CellOfFormula(db, node)) {
+		index.ReadersOfCell(db, cell->table, cell->row, cell->column, out);
+	}
+}
+
+// The formulas and names in an order where each comes after those of the set that it reads, so that evaluating
+// them one by one never waits for a long chain. Those on a circle, and what reads them, come last in the order
+// given: their evaluation meets the circle and ends in its error. With `closure`, every reader of the set joins it.
+std::vector<UID> Ordered(IDataBase* db, DependencyIndex& index, const std::vector<UID>& given, bool closure) {
+	std::vector<UID> nodes;
+	std::unordered_map<uint32, size_t> at;
+	for (UID uid : given)
+		if (at.emplace(uid.Get(), nodes.size()).second) nodes.push_back(uid);
+	std::vector<std::vector<size_t>> readers(nodes.size());
+	std::vector<int32> waiting(nodes.size(), 0);
+	std::vector<UID> found;
+	for (size_t i = 0; i < nodes.size(); ++i) {
+		found.clear();
+		ReadersOf(db, index, nodes[i], found);
+		for (UID reader : found) {
+			auto it = at.find(reader.Get());
+			if (it == at.end()) {
+				if (!closure) continue;
+				it = at.emplace(reader.Get(), nodes.size()).first;
+				nodes.push_back(reader);
+				readers.emplace_back();
+				waiting.push_back(0);
+			}
+			readers[i].push_back(it->second);
+			++waiting[it->second];
+		}
+	}
+	std::vector<UID> order;
+	order.reserve(nodes.size());
+	std::vector<bool> placed(nodes.size(), false);
+	std::deque<size_t> ready;
+	for (size_t i = 0; i < nodes.size(); ++i)
+		if (waiting[i] == 0) ready.push_back(i);
+	while (!ready.empty()) {
+		const size_t i = ready.front();
+		ready.pop_front();
+		order.push_back(nodes[i]);
+		placed[i] = true;
+		for (size_t reader : readers[i])
+			if (--waiting[reader] == 0) ready.push_back(reader);
+	}
+	for (size_t i = 0; i < nodes.size(); ++i)
+		if (!placed[i]) order.push_back(nodes[i]);
+	return order;
+}
+
+// Evaluates (when asked) and shows the formulas of the list in their order; names among them are passed over, as
+// formulas compute the names they read. Every formula of the order is computed again in this run.
+ErrorCode EvaluateInOrder(IDataBase* db, FormulaListImpl& list, const std::vector<UID>& order, bool evaluate,
+						  const std::unordered_set<uint32>& forced, int32* evaluated) {
+	std::unordered_set<uint32> recompute;
+	for (UID uid : order) recompute.insert(uid.Get());
+	EvaluationRun run(std::move(recompute));
+	for (UID uid : order) {
+		FormulaImpl* formula = list.Contains(uid) ? FormulaOf(db, uid) : nullptr;
+		if (!formula) continue;
+		if (evaluate) {
+			formula->SetStoredValue(run.EvaluateFormula(db, uid));
+			if (evaluated) ++*evaluated;
+		}
+		if (ErrorCode shown = ShowFormula(db, uid, forced.count(uid.Get()) > 0); shown != kSuccess) return shown;
+	}
+	return kSuccess;
 }
 
 }  // namespace
+
+ErrorCode FollowChanges(IDataBase* db, const FormulaChanges& changes, bool forced, int32* evaluated) {
+	if (evaluated) *evaluated = 0;
+	FormulaListImpl* list = FormulaListOf(db);
+	if (!list) return kSuccess;
+	std::vector<UID> seeds;
+	std::unordered_set<uint32> listed;
+	for (UID uid : changes.formulas)
+		if (list->Contains(uid) && listed.insert(uid.Get()).second) seeds.push_back(uid);
+	const std::unordered_set<uint32> forcedShow = forced ? listed : std::unordered_set<uint32>();
+	if (!LiveUpdatesOn(db)) {
+		if (forced) return EvaluateFormulas(db, seeds, true, evaluated);
+		std::vector<UID> shown = seeds;
+		shown.insert(shown.end(), changes.shown.begin(), changes.shown.end());
+		return EvaluateInOrder(db, *list, shown, false, forcedShow, evaluated);
+	}
+	DependencyIndex& index = list->Dependencies();
+	std::vector<UID> nodes = seeds;
+	for (const CellPosition& cell : changes.cells) index.ReadersOfCell(db, cell.table, cell.row, cell.column, nodes);
+	// A name's formula changed: what reads it follows, through the name.
+	nodes.insert(nodes.end(), changes.names.begin(), changes.names.end());
+	for (const std::u32string& name : changes.nameTexts) index.ReadersOfNameText(db, name, nodes);
+	for (const std::u32string& name : changes.tableNames) index.ReadersOfTableName(db, name, nodes);
+	std::vector<UID> order = Ordered(db, index, nodes, true);
+	// What reads a formula that only shows anew reads the same value.
+	std::unordered_set<uint32> ordered;
+	for (UID uid : order) ordered.insert(uid.Get());
+	for (UID uid : changes.shown)
+		if (ordered.insert(uid.Get()).second) order.push_back(uid);
+	return EvaluateInOrder(db, *list, order, true, forcedShow, evaluated);
+}
 
 ErrorCode EnsureTableContext(IDataBase* db, UID table, bool* named) {
 	if (named) *named = false;
@@ -73,8 +170,13 @@ ErrorCode MakeFormula(IDataBase* db, UID story, int32 index, const WideString& t
 	if (ErrorCode parsed = ParsedForm(text, &written); parsed != kSuccess) return parsed;
 	UID uid = kInvalidUID;
 	if (ErrorCode placed = PlaceFormula(db, story, index, written, &uid, namedTable); placed != kSuccess) return placed;
-	if (ErrorCode shown = EvaluateFormulas(db, {uid}, true); shown != kSuccess) return shown;
-	if (ErrorCode followed = FollowChange(db, uid); followed != kSuccess) return followed;
+	FormulaChanges changes;
+	changes.formulas.push_back(uid);
+	// A table named here may be one that formulas already name.
+	if (namedTable && *namedTable != kInvalidUID)
+		if (InterfacePtr<INumoContext> context(db, *namedTable, IID_INUMOCONTEXT); context)
+			changes.tableNames.push_back(context->GetName().GetText());
+	if (ErrorCode followed = FollowChanges(db, changes, true); followed != kSuccess) return followed;
 	NoteFunctionsUsed(written);
 	if (made) *made = uid;
 	return kSuccess;
@@ -124,10 +226,13 @@ ErrorCode MakeFormulaFromText(IDataBase* db, UID story, int32 start, int32 end, 
 ErrorCode RemoveFormula(IDataBase* db, UID formula, bool keepText) {
 	FormulaListImpl* list = FormulaListOf(db);
 	if (!list || !list->Contains(formula)) return kInvalidParameterError;
+	// Its cell reads as its text from now on.
+	FormulaChanges changes;
+	if (auto cell = CellOfFormula(db, formula)) changes.cells.push_back(*cell);
 	if (ErrorCode result = UnanchorFormula(db, formula, keepText); result != kSuccess) return result;
 	list->Remove(formula);
 	db->DeleteUID(formula);
-	return FollowChange(db, formula);
+	return FollowChanges(db, changes, false);
 }
 
 ErrorCode SetFormulaText(IDataBase* db, UID formula, const WideString& text) {
@@ -137,8 +242,9 @@ ErrorCode SetFormulaText(IDataBase* db, UID formula, const WideString& text) {
 	WideString written;
 	if (ErrorCode parsed = ParsedForm(text, &written); parsed != kSuccess) return parsed;
 	impl->SetText(written);
-	if (ErrorCode shown = EvaluateFormulas(db, {formula}, true); shown != kSuccess) return shown;
-	if (ErrorCode followed = FollowChange(db, formula); followed != kSuccess) return followed;
+	FormulaChanges changes;
+	changes.formulas.push_back(formula);
+	if (ErrorCode followed = FollowChanges(db, changes, true); followed != kSuccess) return followed;
 	NoteFunctionsUsed(written);
 	return kSuccess;
 }
@@ -148,20 +254,13 @@ ErrorCode EvaluateFormulas(IDataBase* db, const std::vector<UID>& formulas, bool
 	FormulaListImpl* list = FormulaListOf(db);
 	if (!list) return kSuccess;
 	const bool evaluate = force || LiveUpdatesOn(db);
-	EvaluationRun run;
-	// Looked up once: asking the list for each formula made evaluating the whole document quadratic.
-	std::unordered_set<uint32> listed;
-	for (UID uid : list->Formulas()) listed.insert(uid.Get());
-	for (UID uid : formulas) {
-		FormulaImpl* formula = FormulaOf(db, uid);
-		if (!formula || !listed.count(uid.Get())) continue;
-		if (evaluate) {
-			formula->SetStoredValue(run.EvaluateFormula(db, uid));
-			if (evaluated) ++*evaluated;
-		}
-		if (ErrorCode shown = ShowFormula(db, uid, force); shown != kSuccess) return shown;
-	}
-	return kSuccess;
+	std::vector<UID> listed;
+	std::unordered_set<uint32> seen;
+	for (UID uid : formulas)
+		if (list->Contains(uid) && seen.insert(uid.Get()).second) listed.push_back(uid);
+	const std::unordered_set<uint32> forced = force ? seen : std::unordered_set<uint32>();
+	const std::vector<UID> order = evaluate ? Ordered(db, list->Dependencies(), listed, false) : listed;
+	return EvaluateInOrder(db, *list, order, evaluate, forced, evaluated);
 }
 
 std::u32string ShownText(IDataBase* db, UID formula) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "IDataBase.h"
+#include "NumoFormulaText.h"
 #include "UIDRef.h"
 #include "WideString.h"
 
@@ -38,8 +39,26 @@ ErrorCode SetFormulaText(IDataBase* db, UID formula, const WideString& text);
 
 // Evaluates the formulas and shows their results. Without force they are evaluated only when live updates are on in
 // the document, and shown again in any case (a changed format); with force they are evaluated and their texts
-// written even when unchanged. kSuccess, or the error of writing a text; *evaluated the number evaluated.
+// written even when unchanged. Each is evaluated after those of the list it reads. kSuccess, or the error of
+// writing a text; *evaluated the number evaluated.
 ErrorCode EvaluateFormulas(IDataBase* db, const std::vector<UID>& formulas, bool force, int32* evaluated = nullptr);
+
+// What changed in a document, for bringing up to date the formulas it reaches.
+struct FormulaChanges {
+	std::vector<UID> formulas;  // their text or place changed
+	std::vector<UID> shown;  // only how they show changed: shown again, evaluated when live updates are on
+	std::vector<CellPosition> cells;  // their text changed
+	std::vector<UID> names;  // their formulas changed
+	std::vector<std::u32string> nameTexts;  // names of these texts came, went or changed
+	std::vector<std::u32string> tableNames;  // tables of these names came, went or were renamed
+};
+
+// Brings the formulas up to date that the changes reach: with live updates on, the formulas listed and every formula
+// that reads what changed, transitively, are evaluated, each after what it reads of them (formulas on a circle end
+// in their error), and shown again; the others keep their values and texts. With live updates off only the listed
+// formulas are shown again. `forced`: the listed formulas are evaluated even with live updates off, and their text
+// is written even when unchanged.
+ErrorCode FollowChanges(IDataBase* db, const FormulaChanges& changes, bool forced, int32* evaluated = nullptr);
 
 // Writes what the formula shows: its text (with "=" in front) when formulas are shown, else its result.
 ErrorCode ShowFormula(IDataBase* db, UID formula, bool force);

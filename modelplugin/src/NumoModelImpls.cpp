@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "CommandJournal.h"
 #include "CreateObject.h"
 #include "HostIDs.h"
 #include "InterfacePtr.h"
@@ -90,22 +91,46 @@ int32 FormulaListImpl::GetIndexInContext(UID context, UID formula) const {
 	return it == found.end() ? -1 : static_cast<int32>(it - found.begin());
 }
 
+// Each change records its own inverse: failed commands take their records back in reverse order, so the list is
+// exactly as the inverse expects it.
 void FormulaListImpl::Add(UID formula) {
 	if (Contains(formula)) return;
-	std::vector<UID> next = fFormulas;
-	next.push_back(formula);
-	Assign(this, fFormulas, std::move(next));
+	fFormulas.push_back(formula);
+	fListed.insert(formula.Get());
+	if (IDataBase* db = ::GetDataBase(this); db && CommandJournal::IsRecording())
+		CommandJournal::RecordUndo(
+			[this, formula] {
+				fFormulas.pop_back();
+				fListed.erase(formula.Get());
+			},
+			db);
+	TouchReader(formula);
 }
 
 void FormulaListImpl::Remove(UID formula) {
-	if (!Contains(formula)) return;
-	std::vector<UID> next = fFormulas;
-	std::erase(next, formula);
-	Assign(this, fFormulas, std::move(next));
+	auto it = std::find(fFormulas.begin(), fFormulas.end(), formula);
+	if (it == fFormulas.end()) return;
+	const auto at = it - fFormulas.begin();
+	fFormulas.erase(it);
+	fListed.erase(formula.Get());
+	if (IDataBase* db = ::GetDataBase(this); db && CommandJournal::IsRecording())
+		CommandJournal::RecordUndo(
+			[this, formula, at] {
+				fFormulas.insert(fFormulas.begin() + at, formula);
+				fListed.insert(formula.Get());
+			},
+			db);
+	TouchReader(formula);
 }
 
-bool FormulaListImpl::Contains(UID formula) const {
-	return std::find(fFormulas.begin(), fFormulas.end(), formula) != fFormulas.end();
+void FormulaListImpl::TouchReader(UID reader) {
+	fDependencies.Touch(reader);
+	if (IDataBase* db = ::GetDataBase(this); db && CommandJournal::IsRecording())
+		CommandJournal::RecordUndo([this, reader] { fDependencies.Touch(reader); }, db);
+}
+
+void TouchReader(IDataBase* db, UID reader) {
+	if (FormulaListImpl* list = FormulaListOf(db)) list->TouchReader(reader);
 }
 
 // The contexts.
@@ -212,6 +237,7 @@ void NameTableImpl::Insert(UID name, int32 at) {
 	if (at < 0 || at > static_cast<int32>(next.size())) at = static_cast<int32>(next.size());
 	next.insert(next.begin() + at, name);
 	Assign(this, fNames, std::move(next));
+	TouchReader(::GetDataBase(this), name);
 }
 
 void NameTableImpl::Remove(UID name) {
@@ -219,6 +245,7 @@ void NameTableImpl::Remove(UID name) {
 	std::vector<UID> next = fNames;
 	std::erase(next, name);
 	Assign(this, fNames, std::move(next));
+	TouchReader(::GetDataBase(this), name);
 }
 
 void NameImpl::SetName(const PMString& name) {
@@ -248,7 +275,10 @@ UIDRef ContextAccessImpl::GetContextRef() const {
 	return db ? UIDRef(db, fContext) : UIDRef();
 }
 
-void ContextAccessImpl::SetContextUID(UID context) { Assign(this, fContext, context); }
+void ContextAccessImpl::SetContextUID(UID context) {
+	Assign(this, fContext, context);
+	if (IDataBase* db = ::GetDataBase(this)) TouchReader(db, ::GetUID(this));
+}
 
 }  // namespace numomodel
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "CPMUnknown.h"
@@ -13,6 +14,7 @@
 #include "INumoFormulaList.h"
 #include "INumoName.h"
 #include "INumoNameTable.h"
+#include "NumoDependencies.h"
 #include "numo/lang/Parser.h"
 #include "numo/lang/Value.h"
 
@@ -34,12 +36,19 @@ public:
 
 	void Add(UID formula);
 	void Remove(UID formula);
-	bool Contains(UID formula) const;
+	bool Contains(UID formula) const { return fListed.count(formula.Get()) > 0; }
 	const std::vector<UID>& Formulas() const { return fFormulas; }
+
+	// What the document's formulas and names read. Derived from their texts and places, so never stored; a reader
+	// that changed is touched, and a failed command touches again what it took back.
+	DependencyIndex& Dependencies() { return fDependencies; }
+	void TouchReader(UID reader);
 
 private:
 	std::vector<UID> InContext(UID context) const;
 	std::vector<UID> fFormulas;
+	std::unordered_set<uint32> fListed;
+	DependencyIndex fDependencies;
 };
 
 class ContextMgrImpl final : public CPMUnknown<INumoContextMgr> {
@@ -174,5 +183,7 @@ ContextMgrImpl* ContextMgrOf(IDataBase* db);
 NameTableImpl* NameTableOf(IDataBase* db, UID context);
 FormulaImpl* FormulaOf(IDataBase* db, UID uid);
 FormulaImpl* FormulaOn(const IPMUnknown* object);
+// Tells the document's dependency index that a formula or name of it changed.
+void TouchReader(IDataBase* db, UID reader);
 
 }  // namespace numomodel

@@ -35,6 +35,14 @@ UID ContextOfName(IDataBase* db, UID name) {
 
 bool IsName(IDataBase* db, UID uid) { return db && uid != kInvalidUID && db->GetClass(uid) == kNumoNameBoss; }
 
+// Names of these texts came, went, moved or changed: the formulas that read names so written follow.
+ErrorCode FollowNames(IDataBase* db, std::vector<std::u32string> texts) {
+	if (texts.empty()) return kSuccess;
+	FormulaChanges changes;
+	changes.nameTexts = std::move(texts);
+	return FollowChanges(db, changes, false);
+}
+
 // The commands that give a name its text, comment and formula: INumoName and IWideStringData on the command.
 class NameDataCmd : public NumoCommand {
 public:
@@ -64,6 +72,7 @@ protected:
 		NoteFunctionsUsed(fFormula);
 		return kSuccess;
 	}
+	const PMString& NameRead() const { return fName; }
 
 private:
 	PMString fName;
@@ -91,7 +100,7 @@ protected:
 		if (ErrorCode failed = Write(db, uid); failed != kSuccess) return failed;
 		names->Insert(uid);
 		SetItemList(UIDList(db, {uid}));
-		return kSuccess;
+		return FollowNames(db, {NameRead().GetText()});
 	}
 	void DoNotify() override { Notify(kNumoNameAddedMessage, IID_INUMONAMETABLE); }
 };
@@ -107,9 +116,12 @@ protected:
 		if (!db || ItemList().Length() != 1) return kInvalidParameterError;
 		const UID uid = ItemList().At(0);
 		NameTableImpl* names = IsName(db, uid) ? NameTableOf(db, ContextOfName(db, uid)) : nullptr;
-		if (!names) return kInvalidParameterError;
+		InterfacePtr<INumoName> name(db, uid, IID_INUMONAME);
+		if (!names || !name) return kInvalidParameterError;
 		if (ErrorCode refused = ReadData(*names, uid); refused != kSuccess) return refused;
-		return Write(db, uid);
+		const std::u32string old = name->GetName().GetText();
+		if (ErrorCode failed = Write(db, uid); failed != kSuccess) return failed;
+		return FollowNames(db, {old, NameRead().GetText()});
 	}
 	void DoNotify() override {
 		Notify(kNumoNameChangedMessage, IID_INUMONAME);
@@ -125,13 +137,15 @@ public:
 protected:
 	ErrorCode Change() override {
 		IDataBase* db = DB();
+		std::vector<std::u32string> gone;
 		for (UID uid : Items()) {
 			if (!IsName(db, uid)) continue;
+			if (InterfacePtr<INumoName> name(db, uid, IID_INUMONAME); name) gone.push_back(name->GetName().GetText());
 			if (NameTableImpl* names = NameTableOf(db, ContextOfName(db, uid))) names->Remove(uid);
 			db->DeleteUID(uid);
 			++fDeleted;
 		}
-		return kSuccess;
+		return FollowNames(db, gone);
 	}
 	void DoNotify() override {
 		if (fDeleted > 0) Notify(kNumoNameRemovedMessage, IID_INUMONAMETABLE);
@@ -155,6 +169,7 @@ protected:
 		const UID to = target->GetItemUID();
 		NameTableImpl* targetNames = NameTableOf(db, to);
 		if (!IsContext(db, to) || !targetNames) return kInvalidParameterError;
+		std::vector<std::u32string> moved;
 		for (UID uid : Items()) {
 			if (!IsName(db, uid)) return kInvalidParameterError;
 			const UID from = ContextOfName(db, uid);
@@ -167,8 +182,9 @@ protected:
 			sourceNames->Remove(uid);
 			targetNames->Insert(uid);
 			static_cast<ContextAccessImpl*>(access.get())->SetContextUID(to);
+			moved.push_back(name->GetName().GetText());
 		}
-		return kSuccess;
+		return FollowNames(db, moved);
 	}
 	void DoNotify() override { Notify(kNumoNameChangedMessage, IID_INUMONAMETABLE); }
 };
@@ -191,13 +207,17 @@ std::vector<UID> RewriteFormulas(IDataBase* db, const std::function<bool(const I
 	if (FormulaListImpl* list = FormulaListOf(db))
 		for (UID uid : list->Formulas())
 			if (visit(uid)) changed.push_back(uid);
+	FormulaChanges changes;
 	if (ContextMgrImpl* contexts = ContextMgrOf(db))
 		for (int32 i = 0; i < contexts->GetContextCount(); ++i)
 			if (NameTableImpl* names = NameTableOf(db, contexts->GetNthContextUID(i)))
 				for (int32 j = 0; j < names->GetNameCount(); ++j)
-					if (visit(names->GetNthNameUID(j)) && namesChanged) *namesChanged = true;
-	// Evaluated when live updates are on, shown again in any case: the text shown may be the formula.
-	*result = EvaluateFormulas(db, changed, false);
+					if (visit(names->GetNthNameUID(j))) changes.names.push_back(names->GetNthNameUID(j));
+	if (namesChanged) *namesChanged = !changes.names.empty();
+	// Evaluated when live updates are on, with what reads them; shown again in any case: the text shown may be the
+	// formula.
+	changes.formulas = changed;
+	*result = FollowChanges(db, changes, false);
 	return changed;
 }
 

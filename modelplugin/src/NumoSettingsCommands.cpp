@@ -35,9 +35,13 @@ protected:
 		const UIDRef clash = contexts->FindContext(WideString(name));
 		if (clash.GetDataBase() && clash.GetUID() != table) return kNumoTableNameExistsErrorCode;
 		fAdded = contexts->GetContextIndex(table) < 0;
+		FormulaChanges changes;
+		if (!fAdded) changes.tableNames.push_back(context->GetName().GetText());
 		context->SetName(name);
 		contexts->AddTable(table);
-		return kSuccess;
+		// The formulas that name the table by its old name find it no more; those that name it by the new one do.
+		changes.tableNames.push_back(name.GetText());
+		return FollowChanges(db, changes, false);
 	}
 	void DoNotify() override {
 		if (fAdded)

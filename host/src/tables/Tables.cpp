@@ -271,10 +271,10 @@ public:
 	int32 GetTextEnd() const override {
 		const TextModelImpl* model = Model();
 		if (!model) return -1;
-		int32 end = GetTextStart();
-		for (const CellThread& c : model->Cells())
-			if (c.table == ::GetUID(this)) end = std::max(end, c.start + c.length);
-		return end;
+		const auto [first, last] = model->CellsOfTable(::GetUID(this));
+		if (first == last) return GetTextStart();
+		const CellThread& c = model->Cells()[last - 1];
+		return c.start + c.length;
 	}
 
 private:
@@ -372,8 +372,9 @@ UID NewCell(IDataBase* db, UID table) {
 // table's end.
 int32 TextPositionFor(const TableModelImpl& table, const TextModelImpl& story, const GridAddress& at, UID tableUID) {
 	int32 end = story.TableAnchorPosition(tableUID) + 1;
-	for (const CellThread& c : story.Cells()) {
-		if (c.table != tableUID) continue;
+	const auto [first, last] = story.CellsOfTable(tableUID);
+	for (std::size_t i = first; i < last; ++i) {
+		const CellThread& c = story.Cells()[i];
 		const CellPlace* place = table.PlaceOf(c.cell);
 		if (place && !Before(place->anchor, at)) return c.start;
 		end = c.start + c.length;
@@ -560,8 +561,9 @@ private:
 		// In text order, each new cell goes in before the first cell that comes after its address.
 		for (const auto& [address, cell] : made) {
 			int32 position = story.TableAnchorPosition(tableUID) + 1;
-			for (const CellThread& c : story.Cells()) {
-				if (c.table != tableUID) continue;
+			const auto [first, last] = story.CellsOfTable(tableUID);
+			for (std::size_t i = first; i < last; ++i) {
+				const CellThread& c = story.Cells()[i];
 				const CellPlace* place = table.PlaceOf(c.cell);
 				if (c.cell != cell && place && Before(address, place->anchor)) {
 					position = c.start;

@@ -8,6 +8,7 @@
 #include "IOwnedItem.h"
 #include "ISubject.h"
 #include "ITextAttributes.h"
+#include "ITextChangeData.h"
 #include "ITextModelCmds.h"
 #include "InterfacePtr.h"
 #include "LayoutIDs.h"
@@ -26,12 +27,53 @@ void BroadcastOnDocument(IDataBase* db, const ClassID& change, const PMIID& prot
 	if (subject) subject->Change(change, protocol, static_cast<IPMUnknown*>(command));
 }
 
+// What a text command changed, on the command's boss; the command fills it in when its change succeeded.
+class TextChangeData final : public CPMUnknown<ITextChangeData> {
+public:
+	using CPMUnknown::CPMUnknown;
+
+	bool16 ChangesText() const override { return fText ? kTrue : kFalse; }
+	const K2Vector<RangeData>& GetRanges() const override { return fRanges; }
+	int32 CountAttributeClasses() const override { return static_cast<int32>(fClasses.size()); }
+	ClassID GetNthAttributeClass(int32 n) const override {
+		return n >= 0 && n < CountAttributeClasses() ? fClasses[static_cast<std::size_t>(n)] : kInvalidClass;
+	}
+	bool16 ChangesAttribute(const ClassID& attrClass) const override {
+		return std::find(fClasses.begin(), fClasses.end(), attrClass) != fClasses.end() ? kTrue : kFalse;
+	}
+
+	void SetText(const RangeData& range) {
+		fText = true;
+		fRanges = {range};
+		fClasses.clear();
+	}
+	void SetAttributes(K2Vector<RangeData> ranges, std::vector<ClassID> classes) {
+		fText = false;
+		fRanges = std::move(ranges);
+		fClasses.clear();
+		for (const ClassID& c : classes)
+			if (std::find(fClasses.begin(), fClasses.end(), c) == fClasses.end()) fClasses.push_back(c);
+	}
+
+private:
+	bool fText = false;
+	K2Vector<RangeData> fRanges;
+	std::vector<ClassID> fClasses;
+};
+
 // A command on one story: the story is the first item of the command's list.
 class StoryCommand : public Command {
 public:
 	using Command::Command;
 
 protected:
+	TextChangeData* ChangeData() const {
+		InterfacePtr<ITextChangeData> data(this, IID_ITEXTCHANGEDATA);
+		return data ? static_cast<TextChangeData*>(data.get()) : nullptr;
+	}
+	void ChangedText(int32 start, int32 length) const {
+		if (TextChangeData* data = ChangeData()) data->SetText(RangeData(start, start + length));
+	}
 	TextModelImpl* Model() const {
 		if (ItemList().Length() < 1) return nullptr;
 		InterfacePtr<ITextModel> model(ItemList().GetRef(0), IID_ITEXTMODEL);
@@ -78,15 +120,19 @@ protected:
 			}
 			for (const ClassID& c : classes)
 				for (const RangeData& r : ranges) model->SetOverride(c, r.Start(), r.End(), nullptr);
+			if (TextChangeData* data = ChangeData()) data->SetAttributes(ranges, std::move(classes));
 			return kSuccess;
 		}
+		std::vector<ClassID> classes;
 		for (int32 i = 0; i < fAttributes->CountBosses(); ++i) {
 			InterfacePtr<IAttrReport> attr(static_cast<IAttrReport*>(fAttributes->QueryBossN(i, IID_IATTRREPORT)));
 			// The story keeps a copy of its own: the caller's list stays the caller's.
 			InterfacePtr<IAttrReport> copy(AttributeUtils::Copy(attr));
 			if (!copy) return kInvalidParameterError;
 			for (const RangeData& r : ranges) model->SetOverride(fAttributes->GetClassN(i), r.Start(), r.End(), copy);
+			classes.push_back(fAttributes->GetClassN(i));
 		}
+		if (TextChangeData* data = ChangeData()) data->SetAttributes(ranges, std::move(classes));
 		return kSuccess;
 	}
 	void DoNotify() override { Notify(kTextAttrChangedMessage, IID_ITEXTATTRCHANGE); }
@@ -113,6 +159,7 @@ protected:
 		if (!model || !fText) return kInvalidParameterError;
 		if (ErrorCode e = model->CheckInsert(fPosition, fText->GetText()); e != kSuccess) return e;
 		model->Insert(fPosition, fText->GetText());
+		ChangedText(fPosition, static_cast<int32>(fText->GetText().size()));
 		return kSuccess;
 	}
 	void DoNotify() override { Notify(kTextChangedMessage, IID_ITEXTMODEL); }
@@ -139,16 +186,18 @@ protected:
 		if (ErrorCode e = model->CheckDelete(fStart, end); e != kSuccess) return e;
 		if (!fReplacement) {
 			model->Delete(fStart, end);
+			ChangedText(fStart, 0);
 			return kSuccess;
 		}
 		const std::u32string& text = fReplacement->GetText();
 		if (ErrorCode e = model->CheckInsert(fStart, text); e != kSuccess) return e;
+		const int32 n = static_cast<int32>(text.size());
+		ChangedText(fStart, n);
 		if (fLength == 0) {
 			model->Insert(fStart, text);
 			return kSuccess;
 		}
 		// The new text goes in after the first replaced character, so it takes that character's attributes.
-		const int32 n = static_cast<int32>(text.size());
 		model->Insert(fStart + 1, text);
 		model->Delete(fStart + 1 + n, end + n);
 		model->Delete(fStart, fStart + 1);
@@ -179,6 +228,7 @@ protected:
 		if (!owned || owned->GetTextIndex() >= 0) return kInvalidParameterError;
 		if (ErrorCode e = model->CheckInsert(fPosition, std::u32string()); e != kSuccess) return e;
 		model->InsertOwnedAnchor(fPosition, fItem, db->GetClass(fItem));
+		ChangedText(fPosition, 1);
 		return kSuccess;
 	}
 	void DoNotify() override { Notify(kTextChangedMessage, IID_ITEXTMODEL); }
@@ -291,6 +341,7 @@ REGISTER_PMINTERFACE(host::InsertTextCmd, kInsertTextCmdImpl);
 REGISTER_PMINTERFACE(host::DeleteTextCmd, kDeleteTextCmdImpl);
 REGISTER_PMINTERFACE(host::InsertOwnedItemCmd, kInsertOwnedItemCmdImpl);
 REGISTER_PMINTERFACE(host::TextModelCmds, kTextModelCmdsImpl);
+REGISTER_PMINTERFACE(host::TextChangeData, kTextChangeDataImpl);
 REGISTER_PMINTERFACE(host::ApplyTextAttrCmd, kApplyTextAttrCmdImpl);
 REGISTER_PMINTERFACE(host::NewStoryCmd, kNewStoryCmdImpl);
 
@@ -308,14 +359,22 @@ static const host::HostResourceRegistrar gTextClasses(
 				  {IID_ITEXTPARCELLIST, kTextParcelListImpl},
 				  {IID_IPARCELLIST, kParcelListImpl}},
 				 "kTextStoryBoss"},
-		ClassDef{kApplyTextAttributesCmdBoss, kInvalidClass, {{IID_ICOMMAND, kApplyTextAttributesCmdImpl}},
+		ClassDef{kApplyTextAttributesCmdBoss,
+				 kInvalidClass,
+				 {{IID_ICOMMAND, kApplyTextAttributesCmdImpl}, {IID_ITEXTCHANGEDATA, kTextChangeDataImpl}},
 				 "kApplyTextAttributesCmdBoss"},
-		ClassDef{kClearTextOverridesCmdBoss, kInvalidClass, {{IID_ICOMMAND, kApplyTextAttributesCmdImpl}},
+		ClassDef{kClearTextOverridesCmdBoss,
+				 kInvalidClass,
+				 {{IID_ICOMMAND, kApplyTextAttributesCmdImpl}, {IID_ITEXTCHANGEDATA, kTextChangeDataImpl}},
 				 "kClearTextOverridesCmdBoss"},
-		ClassDef{kInsertTextCmdBoss, kInvalidClass, {{IID_ICOMMAND, kInsertTextCmdImpl}}, "kInsertTextCmdBoss"},
-		ClassDef{kDeleteTextCmdBoss, kInvalidClass, {{IID_ICOMMAND, kDeleteTextCmdImpl}}, "kDeleteTextCmdBoss"},
-		ClassDef{kReplaceTextCmdBoss, kInvalidClass, {{IID_ICOMMAND, kDeleteTextCmdImpl}}, "kReplaceTextCmdBoss"},
-		ClassDef{kInsertOwnedItemCmdBoss, kInvalidClass, {{IID_ICOMMAND, kInsertOwnedItemCmdImpl}},
+		ClassDef{kInsertTextCmdBoss, kInvalidClass,
+				 {{IID_ICOMMAND, kInsertTextCmdImpl}, {IID_ITEXTCHANGEDATA, kTextChangeDataImpl}}, "kInsertTextCmdBoss"},
+		ClassDef{kDeleteTextCmdBoss, kInvalidClass,
+				 {{IID_ICOMMAND, kDeleteTextCmdImpl}, {IID_ITEXTCHANGEDATA, kTextChangeDataImpl}}, "kDeleteTextCmdBoss"},
+		ClassDef{kReplaceTextCmdBoss, kInvalidClass,
+				 {{IID_ICOMMAND, kDeleteTextCmdImpl}, {IID_ITEXTCHANGEDATA, kTextChangeDataImpl}}, "kReplaceTextCmdBoss"},
+		ClassDef{kInsertOwnedItemCmdBoss, kInvalidClass,
+				 {{IID_ICOMMAND, kInsertOwnedItemCmdImpl}, {IID_ITEXTCHANGEDATA, kTextChangeDataImpl}},
 				 "kInsertOwnedItemCmdBoss"},
 		ClassDef{kApplyTextAttrCmdBoss,
 				 kInvalidClass,

@@ -1,6 +1,7 @@
 #include "text/TextModel.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "CommandJournal.h"
 #include "CreateObject.h"
@@ -138,15 +139,72 @@ const CellThread* TextModelImpl::CellAt(int32 index) const {
 }
 
 const CellThread* TextModelImpl::FindCell(UID cell) const {
-	for (const CellThread& c : fCells)
-		if (c.cell == cell) return &c;
-	return nullptr;
+	auto it = fCellIndex.find(cell.Get());
+	return it == fCellIndex.end() ? nullptr : &fCells[it->second];
+}
+
+std::pair<std::size_t, std::size_t> TextModelImpl::CellsOfTable(UID table) const {
+	auto it = fTableIndex.find(table.Get());
+	if (it == fTableIndex.end()) return {0, 0};
+	// A table's cells follow its anchor, up to the next table's anchor at the latest: tables do not nest.
+	const int32 anchor = fTables[it->second].position;
+	const int32 next = it->second + 1 < fTables.size() ? fTables[it->second + 1].position : TotalLength();
+	auto startsBefore = [](const CellThread& c, int32 p) { return c.start < p; };
+	const auto first = std::lower_bound(fCells.begin(), fCells.end(), anchor + 1, startsBefore);
+	const auto last = std::lower_bound(first, fCells.end(), next, startsBefore);
+	return {static_cast<std::size_t>(first - fCells.begin()), static_cast<std::size_t>(last - fCells.begin())};
 }
 
 int32 TextModelImpl::TableAnchorPosition(UID table) const {
-	for (const TableAnchor& t : fTables)
-		if (t.table == table) return t.position;
-	return -1;
+	auto it = fTableIndex.find(table.Get());
+	return it == fTableIndex.end() ? -1 : fTables[it->second].position;
+}
+
+int32 TextModelImpl::OwnedItemPosition(UID item) const {
+	auto it = fOwnedIndex.find(item.Get());
+	return it == fOwnedIndex.end() ? -1 : fOwned[it->second].position;
+}
+
+std::pair<std::size_t, std::size_t> TextModelImpl::OwnedIn(int32 start, int32 end) const {
+	auto before = [](const OwnedAnchor& o, int32 p) { return o.position < p; };
+	const auto first = std::lower_bound(fOwned.begin(), fOwned.end(), start, before);
+	const auto last = end <= start ? first : std::lower_bound(first, fOwned.end(), end, before);
+	return {static_cast<std::size_t>(first - fOwned.begin()), static_cast<std::size_t>(last - fOwned.begin())};
+}
+
+void TextModelImpl::IndexOwned(std::size_t from) {
+	for (std::size_t i = from; i < fOwned.size(); ++i) fOwnedIndex[fOwned[i].item.Get()] = i;
+}
+
+void TextModelImpl::IndexCells() {
+	fCellIndex.clear();
+	fCellIndex.reserve(fCells.size());
+	for (std::size_t i = 0; i < fCells.size(); ++i) fCellIndex[fCells[i].cell.Get()] = i;
+}
+
+void TextModelImpl::IndexTables() {
+	fTableIndex.clear();
+	for (std::size_t i = 0; i < fTables.size(); ++i) fTableIndex[fTables[i].table.Get()] = i;
+}
+
+void TextModelImpl::IndexAll() {
+	fOwnedIndex.clear();
+	fOwnedIndex.reserve(fOwned.size());
+	IndexOwned(0);
+	IndexCells();
+	IndexTables();
+}
+
+void TextModelImpl::AddOwned(const std::vector<OwnedAnchor>& anchors) {
+	if (anchors.empty()) return;
+	std::size_t first = fOwned.size();
+	for (const OwnedAnchor& o : anchors) {
+		auto at = std::lower_bound(fOwned.begin(), fOwned.end(), o.position,
+								   [](const OwnedAnchor& a, int32 p) { return a.position < p; });
+		first = std::min(first, static_cast<std::size_t>(at - fOwned.begin()));
+		fOwned.insert(at, o);
+	}
+	IndexOwned(first);
 }
 
 RangeData TextModelImpl::ThreadRange(int32 index) const {
@@ -203,6 +261,26 @@ void TextModelImpl::Remember() {
 			fCells = old.cells;
 			fOwned = old.owned;
 			fTables = old.tables;
+			IndexAll();
+			++fVersion;
+		},
+		db);
+}
+
+void TextModelImpl::RememberRuns(const ClassID& attrClass) {
+	++fVersion;
+	IDataBase* db = DataBase();
+	if (!db || !CommandJournal::IsRecording()) return;
+	// An attribute change touches one class's runs: only those are kept.
+	auto it = fRuns.find(attrClass);
+	std::optional<RunList> old;
+	if (it != fRuns.end()) old = it->second;
+	CommandJournal::RecordUndo(
+		[this, attrClass, old = std::move(old)] {
+			if (old)
+				fRuns[attrClass] = *old;
+			else
+				fRuns.erase(attrClass);
 			++fVersion;
 		},
 		db);
@@ -219,10 +297,10 @@ void TextModelImpl::SetOverride(const ClassID& attrClass, int32 start, int32 end
 	auto it = fRuns.find(attrClass);
 	if (it == fRuns.end()) {
 		if (!value) return;
-		Remember();
+		RememberRuns(attrClass);
 		it = fRuns.emplace(attrClass, RunList{AttrRun{TotalLength(), {}}}).first;
 	} else {
-		Remember();
+		RememberRuns(attrClass);
 	}
 	RunList& runs = it->second;
 	std::size_t from = SplitAt(runs, start);
@@ -248,8 +326,9 @@ TextStretch TextModelImpl::Extract(int32 start, int32 end) const {
 		}
 		stretch.runs.emplace(cls, std::move(part));
 	}
-	for (const OwnedAnchor& o : fOwned)
-		if (o.position >= start && o.position < end) stretch.owned.push_back(OwnedAnchor{o.position - start, o.item, o.cls});
+	const auto [first, last] = OwnedIn(start, end);
+	for (std::size_t i = first; i < last; ++i)
+		stretch.owned.push_back(OwnedAnchor{fOwned[i].position - start, fOwned[i].item, fOwned[i].cls});
 	return stretch;
 }
 
@@ -277,8 +356,9 @@ void TextModelImpl::PutText(int32 position, const TextStretch& stretch, int32 in
 		if (o.position >= position) o.position += n;
 	for (TableAnchor& t : fTables)
 		if (t.position >= position) t.position += n;
-	for (const OwnedAnchor& o : stretch.owned) fOwned.push_back(OwnedAnchor{o.position + position, o.item, o.cls});
-	std::sort(fOwned.begin(), fOwned.end(), [](const OwnedAnchor& a, const OwnedAnchor& b) { return a.position < b.position; });
+	std::vector<OwnedAnchor> owned;
+	for (const OwnedAnchor& o : stretch.owned) owned.push_back(OwnedAnchor{o.position + position, o.item, o.cls});
+	AddOwned(owned);
 }
 
 void TextModelImpl::CutText(int32 start, int32 end) {
@@ -293,10 +373,15 @@ void TextModelImpl::CutText(int32 start, int32 end) {
 		it = AllEmpty(runs) ? fRuns.erase(it) : std::next(it);
 	}
 	fText.erase(static_cast<std::size_t>(start), static_cast<std::size_t>(n));
-	std::erase_if(fOwned, [&](const OwnedAnchor& o) { return o.position >= start && o.position < end; });
-	for (OwnedAnchor& o : fOwned)
-		if (o.position >= end) o.position -= n;
-	std::erase_if(fTables, [&](const TableAnchor& t) { return t.position >= start && t.position < end; });
+	const auto [firstCut, lastCut] = OwnedIn(start, end);
+	if (firstCut < lastCut) {
+		for (std::size_t i = firstCut; i < lastCut; ++i) fOwnedIndex.erase(fOwned[i].item.Get());
+		fOwned.erase(fOwned.begin() + static_cast<std::ptrdiff_t>(firstCut), fOwned.begin() + static_cast<std::ptrdiff_t>(lastCut));
+		IndexOwned(firstCut);
+	}
+	for (std::size_t i = firstCut; i < fOwned.size(); ++i) fOwned[i].position -= n;
+	if (std::erase_if(fTables, [&](const TableAnchor& t) { return t.position >= start && t.position < end; }) > 0)
+		IndexTables();
 	for (TableAnchor& t : fTables)
 		if (t.position >= end) t.position -= n;
 	std::vector<CellThread> cells;
@@ -310,7 +395,9 @@ void TextModelImpl::CutText(int32 start, int32 end) {
 		}
 		cells.push_back(c);
 	}
+	const bool cut = cells.size() != fCells.size();
 	fCells = std::move(cells);
+	if (cut) IndexCells();
 }
 
 ErrorCode TextModelImpl::CheckInsert(int32 position, const std::u32string& text) const {
@@ -359,8 +446,8 @@ void TextModelImpl::Delete(int32 start, int32 end) {
 
 void TextModelImpl::Remove(int32 start, int32 end) {
 	std::vector<UID> gone;
-	for (const OwnedAnchor& o : fOwned)
-		if (o.position >= start && o.position < end) gone.push_back(o.item);
+	const auto [first, last] = OwnedIn(start, end);
+	for (std::size_t i = first; i < last; ++i) gone.push_back(fOwned[i].item);
 	CutText(start, end);
 	for (UID item : gone) TellOwnedItem(item, false);
 	Changed(start, end - start, 0);
@@ -369,8 +456,7 @@ void TextModelImpl::Remove(int32 start, int32 end) {
 void TextModelImpl::InsertOwnedAnchor(int32 position, UID item, const ClassID& itemClass) {
 	Insert(position, std::u32string(1, kTextChar_CR));  // a plain character, for its place and attributes
 	fText[static_cast<std::size_t>(position)] = kTextChar_ObjectAnchor;
-	fOwned.push_back(OwnedAnchor{position, item, itemClass});
-	std::sort(fOwned.begin(), fOwned.end(), [](const OwnedAnchor& a, const OwnedAnchor& b) { return a.position < b.position; });
+	AddOwned({OwnedAnchor{position, item, itemClass}});
 	TellOwnedItem(item, true);
 }
 
@@ -391,11 +477,13 @@ void TextModelImpl::InsertTable(int32 position, UID table, const std::vector<UID
 	PutText(position, stretch, position > 0 ? position - 1 : position);
 	fTables.push_back(TableAnchor{position, table});
 	std::sort(fTables.begin(), fTables.end(), [](const TableAnchor& a, const TableAnchor& b) { return a.position < b.position; });
+	IndexTables();
 	std::vector<CellThread> made;
 	for (std::size_t i = 0; i < cells.size(); ++i)
 		made.push_back(CellThread{position + 1 + static_cast<int32>(i), 1, cells[i], table});
 	fCells.insert(fCells.end(), made.begin(), made.end());
 	std::sort(fCells.begin(), fCells.end(), [](const CellThread& a, const CellThread& b) { return a.start < b.start; });
+	IndexCells();
 	Changed(position, 0, n);
 }
 
@@ -411,6 +499,7 @@ void TextModelImpl::InsertCells(int32 position, UID table, const std::vector<UID
 	for (std::size_t i = 0; i < cells.size(); ++i)
 		fCells.push_back(CellThread{position + static_cast<int32>(i), 1, cells[i], table});
 	std::sort(fCells.begin(), fCells.end(), [](const CellThread& a, const CellThread& b) { return a.start < b.start; });
+	IndexCells();
 	Changed(position, 0, n);
 }
 
@@ -550,17 +639,16 @@ public:
 		const TextModelImpl* model = TextModelImpl::Of(this);
 		UIDList items(model ? model->DataBase() : nullptr);
 		if (!model) return items;
-		for (const OwnedAnchor& o : model->OwnedAnchors())
-			if (o.position >= start && o.position < end && (ownedClass == kInvalidClass || o.cls == ownedClass))
-				items.Append(o.item);
+		const auto [first, last] = model->OwnedIn(start, end);
+		for (std::size_t i = first; i < last; ++i) {
+			const OwnedAnchor& o = model->OwnedAnchors()[i];
+			if (ownedClass == kInvalidClass || o.cls == ownedClass) items.Append(o.item);
+		}
 		return items;
 	}
 	int32 GetOwnedItemPosition(UID item) const override {
 		const TextModelImpl* model = TextModelImpl::Of(this);
-		if (!model) return -1;
-		for (const OwnedAnchor& o : model->OwnedAnchors())
-			if (o.item == item) return o.position;
-		return -1;
+		return model ? model->OwnedItemPosition(item) : -1;
 	}
 	int32 GetOwnedItemCount() const override {
 		const TextModelImpl* model = TextModelImpl::Of(this);

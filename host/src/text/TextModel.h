@@ -3,6 +3,8 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "CPMUnknown.h"
@@ -70,13 +72,20 @@ public:
 	IDataBase* DataBase() const;
 	UID StoryUID() const;
 
-	// Structure.
+	// Structure. The lookups by UID and by position take no walk over the story: the model keeps an index of its
+	// cells, tables and owned items in step with every edit.
 	const std::vector<CellThread>& Cells() const { return fCells; }
 	const CellThread* CellAt(int32 index) const;
 	const CellThread* FindCell(UID cell) const;
+	// The cells of a table, in text order: [first, last) of Cells(); an empty range for a table not in the story.
+	std::pair<std::size_t, std::size_t> CellsOfTable(UID table) const;
 	const std::vector<TableAnchor>& TableAnchors() const { return fTables; }
 	int32 TableAnchorPosition(UID table) const;
 	const std::vector<OwnedAnchor>& OwnedAnchors() const { return fOwned; }
+	// The position of an item's anchor, or -1.
+	int32 OwnedItemPosition(UID item) const;
+	// The owned items anchored from start to end (exclusive): [first, last) of OwnedAnchors().
+	std::pair<std::size_t, std::size_t> OwnedIn(int32 start, int32 end) const;
 	// The thread that holds the index: [start, end).
 	RangeData ThreadRange(int32 index) const;
 	// Whole paragraphs from the one that holds start to the one that holds end - 1 (start's for an empty range).
@@ -116,6 +125,7 @@ private:
 		std::vector<TableAnchor> tables;
 	};
 	void Remember();
+	void RememberRuns(const ClassID& attrClass);
 	void Changed(int32 at, int32 removed, int32 inserted);
 	TextStretch Extract(int32 start, int32 end) const;
 	// Puts text and its runs in at position; chars without runs take those of inheritFrom.
@@ -124,12 +134,23 @@ private:
 	// Cuts the text out; its owned items lose their place.
 	void Remove(int32 start, int32 end);
 	void TellOwnedItem(UID item, bool anchored) const;
+	// Brings the indexes up to date: the owned items from an index of fOwned on, all cells, all tables.
+	void IndexOwned(std::size_t from);
+	void IndexCells();
+	void IndexTables();
+	void IndexAll();
+	// Puts owned anchors into fOwned in text order.
+	void AddOwned(const std::vector<OwnedAnchor>& anchors);
 
 	std::u32string fText;
 	std::map<ClassID, RunList> fRuns;
 	std::vector<CellThread> fCells;  // in text order
 	std::vector<OwnedAnchor> fOwned;  // in text order
 	std::vector<TableAnchor> fTables;  // in text order
+	// UID → index in fOwned, fCells, fTables.
+	std::unordered_map<uint32, std::size_t> fOwnedIndex;
+	std::unordered_map<uint32, std::size_t> fCellIndex;
+	std::unordered_map<uint32, std::size_t> fTableIndex;
 	uint64 fVersion = 0;
 };
 

@@ -104,12 +104,27 @@ void TreeViewMgrImpl::Restructure() {
 	fBuilt = true;
 }
 
+bool TreeViewMgrImpl::IsShown(ITreeViewHierarchyAdapter* adapter, const NodeID& node) const {
+	const NodeID root = adapter->GetRootNode();
+	NodeID child = node;
+	for (int32 depth = 0; depth < kMaxDepth; ++depth) {
+		const NodeID parent = adapter->GetParentNode(child);
+		if (!parent.IsValid() || adapter->GetChildIndex(parent, child) < 0) return false;
+		if (parent == root) return true;
+		if (fExpanded.count(parent) == 0) return false;
+		child = parent;
+	}
+	return false;
+}
+
+// Each selected node is asked for on its own: indexing every row would make a rebuild of a long list cost its
+// length whenever something is selected.
 void TreeViewMgrImpl::DropUnshownFromSelection() {
 	if (fSelected.empty()) return;
-	IndexRows();
-	std::erase_if(fSelected, [&](const NodeID& node) { return fRowIndex.count(node) == 0; });
+	InterfacePtr<ITreeViewHierarchyAdapter> adapter(QueryAdapter());
+	std::erase_if(fSelected, [&](const NodeID& node) { return !adapter || !IsShown(adapter, node); });
 	fSelectedSet = std::unordered_set<NodeID>(fSelected.begin(), fSelected.end());
-	if (fAnchor.IsValid() && fRowIndex.count(fAnchor) == 0) fAnchor = NodeID();
+	if (fAnchor.IsValid() && (!adapter || !IsShown(adapter, fAnchor))) fAnchor = NodeID();
 }
 
 void TreeViewMgrImpl::ChangeRoot(bool16) {

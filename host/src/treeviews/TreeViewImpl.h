@@ -86,6 +86,8 @@ private:
 	void IndexRows() const;
 	void Restructure();
 	void DropUnshownFromSelection();
+	// Whether the node is a row: among its parent's children, up to the root through expanded nodes.
+	bool IsShown(ITreeViewHierarchyAdapter* adapter, const NodeID& node) const;
 	void FillRows();
 	void RemoveSlot(std::size_t slot);
 	void HiliteRows();

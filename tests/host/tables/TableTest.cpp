@@ -188,3 +188,54 @@ TEST_F(TableTest, CellsTakeTheirTextsAndTablesDoNotNest) {
 	EXPECT_EQ(builder->LastError(), kInvalidParameterError);
 	EXPECT_FALSE(builder->PlaceTable(story, 0, 2).GetDataBase()) << "a table has a row at least";
 }
+
+TEST_F(TableTest, CellThreadsAndTableEndsFollowEveryChangeAroundThem) {
+	const UIDRef second = builder->PlaceTable(story, 2, 2, {{"a", "b"}, {"c", "d"}});
+	ASSERT_TRUE(second.GetDataBase());
+	InterfacePtr<ITextModel> text(story, IID_ITEXTMODEL);
+	// Each table's cells against the text: threads follow one another from the anchor, each ending at its closing
+	// character, and the table's text ends after its last cell.
+	auto agrees = [&](const char* after) {
+		for (const UIDRef& t : {table, second}) {
+			InterfacePtr<ITableModel> m(t, IID_ITABLEMODEL);
+			InterfacePtr<ITableTextContainer> container(m, IID_ITABLETEXTCONTAINER);
+			ASSERT_EQ(text->GetChar(container->GetAnchorTextIndex()), kTextChar_TableAnchor) << after;
+			int32 at = container->GetTextStart();
+			for (int32 r = 0; r < m->GetTotalRows().count; ++r)
+				for (int32 c = 0; c < m->GetTotalCols().count; ++c) {
+					if (!m->IsAnchor(GridAddress(r, c))) continue;
+					InterfacePtr<IPMUnknown> cell(m->QueryCellContentBoss(GridAddress(r, c)));
+					InterfacePtr<ITextStoryThread> thread(cell, IID_ITEXTSTORYTHREAD);
+					EXPECT_EQ(thread->GetTextStart(), at) << after << " " << r << "," << c;
+					int32 end = at;
+					while (text->GetChar(end) != kTextChar_CellEnd) ++end;
+					EXPECT_EQ(thread->GetTextEnd(), end + 1) << after << " " << r << "," << c;
+					InterfacePtr<ITextStoryThread> found(text->QueryStoryThread(end));
+					EXPECT_TRUE(IsSameObject(found, cell)) << after;
+					at = end + 1;
+				}
+			EXPECT_EQ(container->GetTextEnd(), at) << after;
+		}
+	};
+	agrees("placing");
+	ASSERT_TRUE(builder->InsertText(story, 0, "xx"));
+	agrees("text before both");
+	ASSERT_TRUE(builder->SetCellText(table, GridAddress(2, 2), "a longer text"));
+	agrees("a cell's text");
+	ASSERT_TRUE(builder->InsertRows(table, 1, 2));
+	agrees("rows");
+	ASSERT_EQ(Change(ITableCommandData::kMergeCells, 0, 0, GridArea(0, 0, 2, 2)), kSuccess);
+	agrees("a merge");
+	ASSERT_EQ(Change(ITableCommandData::kDeleteColumns, 2, 1), kSuccess);
+	agrees("deleted columns");
+
+	InterfacePtr<ICommand> outer(CmdUtils::CreateCommand(hostfakes::kTestCommandBoss));
+	static_cast<hostfakes::TestCommand*>(outer.get())->body = [&] {
+		EXPECT_EQ(Change(ITableCommandData::kUnmergeCells, 0, 0, GridArea(0, 0, 1, 1)), kSuccess);
+		EXPECT_TRUE(builder->SetCellText(second, GridAddress(1, 1), "gone"));
+		return kFailure;
+	};
+	EXPECT_EQ(CmdUtils::ProcessCommand(outer), kFailure);
+	agrees("a failed command");
+	EXPECT_EQ(builder->CellText(second, GridAddress(1, 1)), "d");
+}

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "CmdUtils.h"
 #include "CreateObject.h"
 #include "IDocument.h"
@@ -5,6 +7,7 @@
 #include "IOwnedItem.h"
 #include "ISubject.h"
 #include "ITextAttributes.h"
+#include "ITextChangeData.h"
 #include "ITextModel.h"
 #include "ITextModelCmds.h"
 #include "ITextStoryThread.h"
@@ -229,4 +232,118 @@ TEST_F(TextModelTest, ThePrimaryThreadCoversTheStory) {
 	EXPECT_EQ(thread->GetTextEnd(), 4);
 	EXPECT_EQ(thread->GetTextModelRef(), story);
 	EXPECT_EQ(Model()->QueryStoryThread(4), nullptr);
+}
+
+TEST_F(TextModelTest, TextCommandsTellWhatTheyChanged) {
+	ASSERT_TRUE(builder->AppendText(story, "abc\rdef"));
+	ASSERT_TRUE(builder->ApplyAttributes(story, RangeData(5, 6), testkit::AttributesOf({NewStringAttribute(textfakes::kNoteAttrBoss, "n")})));
+	const UID item = story.GetDataBase()->NewUID(textfakes::kOwnedThingBoss);
+	using Ranges = std::vector<RangeData>;
+	using Classes = std::vector<ClassID>;
+	struct Case {
+		const char* what;
+		std::function<ICommand*()> make;
+		bool text;
+		Ranges ranges;
+		Classes classes;
+	} cases[] = {
+		{"insert", [&] { return Cmds()->InsertCmd(1, std::make_shared<WideString>("xy")); }, true, {{1, 3}}, {}},
+		{"delete", [&] { return Cmds()->DeleteCmd(1, 2); }, true, {{1, 1}}, {}},
+		{"replace", [&] { return Cmds()->ReplaceCmd(0, 2, std::make_shared<WideString>("XYZ")); }, true, {{0, 3}}, {}},
+		{"an owned item", [&] { return Cmds()->InsertOwnedItemCmd(0, item); }, true, {{0, 1}}, {}},
+		{"attributes on characters", [&] { return Cmds()->ApplyCmd(1, 2, Size(3), kCharAttrStrandBoss); }, false, {{1, 3}},
+		 {kSizeAttrBoss}},
+		{"attributes on paragraphs",
+		 [&] {
+			 K2Vector<RangeData> ranges;
+			 ranges.push_back(RangeData(1, 1));
+			 ranges.push_back(RangeData(7, 8));
+			 return Cmds()->ApplyCmd(ranges, Size(4), kParaAttrStrandBoss);
+		 },
+		 false,
+		 {{0, 6}, {6, 10}},
+		 {kSizeAttrBoss}},
+		{"clearing one class", [&] { return Cmds()->ClearOverridesCmd(0, 3, Size(0), kCharAttrStrandBoss); }, false,
+		 {{0, 3}}, {kSizeAttrBoss}},
+		{"clearing every override", [&] { return Cmds()->ClearOverridesCmd(0, 10, nullptr, kCharAttrStrandBoss); }, false,
+		 {{0, 10}}, {kSizeAttrBoss, textfakes::kNoteAttrBoss}},
+	};
+	for (const Case& c : cases) {
+		InterfacePtr<ICommand> cmd(c.make());
+		InterfacePtr<ITextChangeData> change(cmd, IID_ITEXTCHANGEDATA);
+		ASSERT_TRUE(change) << c.what;
+		EXPECT_TRUE(change->GetRanges().empty()) << c.what << ": nothing before it ran";
+		ASSERT_EQ(CmdUtils::ProcessCommand(cmd), kSuccess) << c.what;
+		EXPECT_EQ(change->ChangesText() != kFalse, c.text) << c.what;
+		EXPECT_EQ(Ranges(change->GetRanges().begin(), change->GetRanges().end()), c.ranges) << c.what;
+		Classes classes;
+		for (int32 i = 0; i < change->CountAttributeClasses(); ++i) classes.push_back(change->GetNthAttributeClass(i));
+		std::sort(classes.begin(), classes.end(), [](const ClassID& a, const ClassID& b) { return a.Get() < b.Get(); });
+		EXPECT_EQ(classes, c.classes) << c.what;
+		for (const ClassID& cls : c.classes) EXPECT_TRUE(change->ChangesAttribute(cls)) << c.what;
+		EXPECT_FALSE(change->ChangesAttribute(kCharStyleAttrBoss)) << c.what;
+	}
+	InterfacePtr<ICommand> refused(Cmds()->DeleteCmd(0, 99));
+	ASSERT_NE(CmdUtils::ProcessCommand(refused), kSuccess);
+	InterfacePtr<ITextChangeData> none(refused, IID_ITEXTCHANGEDATA);
+	EXPECT_TRUE(none->GetRanges().empty());
+	EXPECT_FALSE(none->ChangesText());
+}
+
+TEST_F(TextModelTest, OwnedItemsAreFoundWhereTheyStandAfterEveryEdit) {
+	IDataBase* db = story.GetDataBase();
+	ASSERT_TRUE(builder->AppendText(story, "0123456789"));
+	std::vector<UID> items;
+	for (int32 i = 0; i < 6; ++i) {
+		items.push_back(db->NewUID(i % 2 ? textfakes::kOtherOwnedThingBoss : textfakes::kOwnedThingBoss));
+		ASSERT_EQ(Run(Cmds()->InsertOwnedItemCmd(2 * i + 1, items.back())), kSuccess);
+	}
+	InterfacePtr<IItemStrand> strand(static_cast<IItemStrand*>(Model()->QueryStrand(kOwnedItemStrandBoss, IID_IITEMSTRAND)));
+	// The strand's answers against the anchors the text holds.
+	auto agrees = [&](const char* after) {
+		const std::string text = builder->Text(story);
+		std::vector<int32> anchors;
+		for (int32 i = 0; i < Model()->TotalLength(); ++i)
+			if (Model()->GetChar(i) == kTextChar_ObjectAnchor) anchors.push_back(i);
+		ASSERT_EQ(strand->GetOwnedItemCount(), static_cast<int32>(anchors.size())) << after;
+		for (int32 at : anchors) {
+			const UID item = strand->GetOwnedUID(at, kInvalidClass);
+			ASSERT_NE(item, kInvalidUID) << after << " at " << at;
+			EXPECT_EQ(strand->GetOwnedItemPosition(item), at) << after;
+			InterfacePtr<IOwnedItem> owned(db, item, IID_IOWNEDITEM);
+			EXPECT_EQ(owned->GetTextIndex(), at) << after;
+		}
+		for (int32 start = 0; start <= Model()->TotalLength(); start += 3) {
+			const int32 end = start + 5;
+			UIDList expected(db);
+			for (int32 at : anchors)
+				if (at >= start && at < end && db->GetClass(strand->GetOwnedUID(at, kInvalidClass)) == textfakes::kOwnedThingBoss)
+					expected.Append(strand->GetOwnedUID(at, kInvalidClass));
+			const UIDList found = strand->GetOwnedItems(start, end, textfakes::kOwnedThingBoss);
+			EXPECT_EQ(std::vector<UID>(found.begin(), found.end()), std::vector<UID>(expected.begin(), expected.end()))
+				<< after << " from " << start;
+		}
+	};
+	agrees("inserting");
+	ASSERT_TRUE(builder->InsertText(story, 0, "ab"));
+	agrees("text before them");
+	ASSERT_TRUE(builder->InsertText(story, 8, "cd"));
+	agrees("text among them");
+	ASSERT_EQ(Run(Cmds()->DeleteCmd(4, 6)), kSuccess);
+	agrees("a deletion taking some");
+	EXPECT_EQ(strand->GetOwnedItemPosition(items[1]), -1);
+	ASSERT_EQ(Run(Cmds()->ReplaceCmd(0, 3, std::make_shared<WideString>("Z"))), kSuccess);
+	agrees("a replacement");
+
+	InterfacePtr<ICommand> outer(CmdUtils::CreateCommand(hostfakes::kTestCommandBoss));
+	static_cast<hostfakes::TestCommand*>(outer.get())->body = [&] {
+		EXPECT_EQ(Run(Cmds()->DeleteCmd(0, 5)), kSuccess);
+		EXPECT_EQ(Run(Cmds()->InsertOwnedItemCmd(0, items[1])), kSuccess);
+		return kFailure;
+	};
+	const std::string before = builder->Text(story);
+	EXPECT_EQ(CmdUtils::ProcessCommand(outer), kFailure);
+	EXPECT_EQ(builder->Text(story), before);
+	agrees("a failed command");
+	EXPECT_EQ(strand->GetOwnedItemPosition(items[1]), -1);
 }

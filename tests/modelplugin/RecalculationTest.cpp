@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "DocumentBuilder.h"
+#include "IBoolData.h"
+#include "IDocument.h"
+#include "IAttrReport.h"
+#include "IIntData.h"
+#include "INumoFormulaFormatType.h"
+#include "INumoFormulaTextThread.h"
+#include "IStringData.h"
+#include "ITextModelCmds.h"
+#include "ModelTestUtils.h"
+#include "TableIDs.h"
+#include "numo/lang/CellReference.h"
+#include "text/TextModel.h"
+
+using modeltest::Process;
+using modeltest::Utf8;
+
+namespace {
+
+// The model alone, without the UI plug-in that evaluates after name changes: what a change brings up to date is the
+// model's own doing.
+class RecalculationTest : public modelfakes::ModelTest {
+protected:
+	testkit::TestHostOptions Options() override {
+		testkit::TestHostOptions options = ModelTest::Options();
+		options.loadUIPlugin = false;
+		return options;
+	}
+	void SetUp() override {
+		ModelTest::SetUp();
+		document = host->NewDocument();
+		db = document.GetDataBase();
+		builder = std::make_unique<testkit::DocumentBuilder>(document);
+		story = builder->StoryOf(builder->NewTextFrame());
+		ASSERT_TRUE(story.GetDataBase());
+	}
+	void TearDown() override {
+		builder.reset();
+		ModelTest::TearDown();
+	}
+
+	UIDRef Table(int32 rows, int32 columns, const std::vector<std::vector<std::string>>& texts = {}) {
+		return builder->PlaceTable(story, rows, columns, texts);
+	}
+	ErrorCode Formula(const UIDRef& table, int32 row, int32 column, const std::string& text, UID* made = nullptr) {
+		InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kNumoNewFormulaCmdBoss));
+		cmd->SetItemList(UIDList(story));
+		InterfacePtr<IIntData>(cmd, IID_IINTDATA)->Set(builder->CellRange(table, GridAddress(row, column)).End());
+		InterfacePtr<IWideStringData>(cmd, IID_IWIDESTRINGDATA)->Set(WideString(text.c_str()));
+		const ErrorCode result = CmdUtils::ProcessCommand(cmd);
+		if (made) *made = result == kSuccess ? cmd->GetItemList()->First() : kInvalidUID;
+		return result;
+	}
+	ErrorCode Modify(UID formula, const std::string& text) {
+		return Process(kNumoModifyFormulaCmdBoss, UIDList(db, {formula}), [&](ICommand* cmd) {
+			InterfacePtr<IWideStringData>(cmd, IID_IWIDESTRINGDATA)->Set(WideString(text.c_str()));
+		});
+	}
+	// The user types a cell's text.
+	void Type(const UIDRef& table, int32 row, int32 column, const std::string& text) {
+		ASSERT_TRUE(builder->SetCellText(table, GridAddress(row, column), text));
+	}
+	// What the cell shows, without anchor characters.
+	std::string Cell(const UIDRef& table, int32 row, int32 column) {
+		std::string text = builder->CellText(table, GridAddress(row, column));
+		const std::string anchor = WideString(std::u32string(1, kTextChar_ObjectAnchor)).GetUTF8String();
+		for (size_t at; (at = text.find(anchor)) != std::string::npos;) text.erase(at, anchor.size());
+		return text;
+	}
+	ErrorCode SetLiveUpdates(bool16 on) {
+		InterfacePtr<IDocument> doc(document, IID_IDOCUMENT);
+		return Process(kNumoEnableLiveUpdatesCmdBoss, UIDList(doc->GetDocWorkSpace()),
+					   [&](ICommand* cmd) { InterfacePtr<IBoolData>(cmd, IID_IBOOLDATA)->Set(on); });
+	}
+	ErrorCode NameTable(const UIDRef& table, const char* name) {
+		return Process(kNumoSetContextNameCmdBoss, UIDList(table),
+					   [&](ICommand* cmd) { InterfacePtr<IStringData>(cmd, IID_ISTRINGDATA)->Set(PMString(name)); });
+	}
+	ErrorCode SetName(const char* name, const char* formula) {
+		InterfacePtr<INumoNameTable> names(db, UID(1), IID_INUMONAMETABLE);
+		return Process(kNumoModifyNameCmdBoss, UIDList(db, {names->FindName(WideString(name))}), [&](ICommand* cmd) {
+			InterfacePtr<INumoName>(cmd, IID_INUMONAME)->SetName(PMString(name));
+			InterfacePtr<IWideStringData>(cmd, IID_IWIDESTRINGDATA)->Set(WideString(formula));
+		});
+	}
+
+	UIDRef document, story;
+	IDataBase* db = nullptr;
+	std::unique_ptr<testkit::DocumentBuilder> builder;
+};
+
+TEST_F(RecalculationTest, AnEditReachesWhatReadsItWhateverElseTheDocumentHolds) {
+	const UIDRef sheet = Table(1, 5, {{"2"}});
+	ASSERT_EQ(modeltest::AddName(document, "Rate", "\"Table 1\".A1*10"), kSuccess);
+	ASSERT_EQ(Formula(sheet, 0, 1, "A1*2"), kSuccess);
+	ASSERT_EQ(Formula(sheet, 0, 2, "B1+1"), kSuccess);
+	ASSERT_EQ(Formula(sheet, 0, 3, "SUM(A1:B1)"), kSuccess);
+	ASSERT_EQ(Formula(sheet, 0, 4, "Rate+1"), kSuccess);
+	const UIDRef other = Table(10, 5);
+	auto addUnrelated = [&](int32 rows) {
+		for (int32 r = 0; r < rows; ++r)
+			for (int32 c = 0; c < 5; ++c) ASSERT_EQ(Formula(other, r, c, std::to_string(r * 5 + c)), kSuccess);
+	};
+	// The work of one edit, told by the format queries of the formulas it shows again.
+	auto edit = [&](const char* text) {
+		host::ResetComposeScannerQueries();
+		Type(sheet, 0, 0, text);
+		return host::ComposeScannerQueries();
+	};
+
+	addUnrelated(2);
+	const int64 few = edit("3");
+	EXPECT_EQ(Cell(sheet, 0, 1), "6");
+	EXPECT_EQ(Cell(sheet, 0, 2), "7");
+	EXPECT_EQ(Cell(sheet, 0, 3), "9");
+	EXPECT_EQ(Cell(sheet, 0, 4), "31") << "through the name";
+	addUnrelated(10);
+	EXPECT_EQ(edit("4"), few) << "formulas that read nothing of the edit cost it nothing";
+	EXPECT_EQ(Cell(sheet, 0, 3), "12");
+	EXPECT_EQ(Cell(sheet, 0, 4), "41");
+}
+
+TEST_F(RecalculationTest, ChainsLongerThanTheEvaluationDepthFollowInOrderAndCirclesEnd) {
+	// Each cell reads the one to its right, made from the left, so the list holds every formula before what it reads.
+	constexpr int32 kLength = 120;
+	const UIDRef row = Table(1, kLength);
+	UID last = kInvalidUID;
+	ASSERT_EQ(SetLiveUpdates(kFalse), kSuccess);
+	for (int32 c = 0; c + 1 < kLength; ++c) {
+		const std::string next = WideString(numo::lang::ColumnLetters(c + 1)).GetUTF8String() + "1";
+		ASSERT_EQ(Formula(row, 0, c, next + "+1"), kSuccess) << c;
+	}
+	ASSERT_EQ(Formula(row, 0, kLength - 1, "1", &last), kSuccess);
+	// Every formula evaluated at once, and after a change what it reaches.
+	ASSERT_EQ(SetLiveUpdates(kTrue), kSuccess);
+	EXPECT_EQ(Cell(row, 0, 0), std::to_string(kLength));
+	ASSERT_EQ(Modify(last, "3"), kSuccess);
+	EXPECT_EQ(Cell(row, 0, 0), std::to_string(kLength + 2));
+	EXPECT_EQ(Cell(row, 0, kLength / 2), std::to_string(kLength - kLength / 2 + 2));
+
+	// A circle this long ends where it is found too deep.
+	ASSERT_EQ(Modify(last, "A1"), kSuccess);
+	for (int32 c : {0, kLength / 2, kLength - 1}) {
+		const std::string shown = Cell(row, 0, c);
+		EXPECT_TRUE(shown.rfind("Circular reference through", 0) == 0 ||
+					shown.rfind("Formulas depend on each other too deeply", 0) == 0)
+			<< c << ": " << shown;
+	}
+	ASSERT_EQ(Modify(last, "2"), kSuccess);
+	EXPECT_EQ(Cell(row, 0, 0), std::to_string(kLength + 1));
+	EXPECT_EQ(Cell(row, 0, kLength - 2), "3");
+}
+
+TEST_F(RecalculationTest, TheEditingMarkChangesNothingAFormulaShowsAndAFormatShowsItAnew) {
+	const UIDRef sheet = Table(1, 2, {{"2"}});
+	UID formula = kInvalidUID;
+	ASSERT_EQ(Formula(sheet, 0, 1, "A1*3", &formula), kSuccess);
+	InterfacePtr<INumoFormulaTextThread> thread(db, formula, IID_INUMOFORMULATEXTTHREAD);
+	const RangeData range(thread->GetStart(), thread->GetEnd());
+	host->ClearCommands();
+	ASSERT_TRUE(builder->ApplyAttributes(story, range, testkit::AttributesOf({testkit::NewInt16Attribute(kNumoEditingFormulaAttrBoss, 1)})));
+	EXPECT_EQ(host->CountCommands(kNumoRefreshFormulasCmdBoss), 0);
+
+	InterfacePtr<IAttrReport> type(AttributeUtils::CreateDefault(kNumoFormulaFormatTypeAttrBoss));
+	InterfacePtr<INumoFormulaFormatType>(type, IID_INUMOFORMULAFORMATTYPE)->SetFormatType(INumoFormulaFormatType::kNumber);
+	ASSERT_TRUE(builder->ApplyAttributes(
+		story, range, testkit::AttributesOf({type.forget(), testkit::NewInt16Attribute(kNumoFormulaDecimalPlacesAttrBoss, 2)})));
+	EXPECT_EQ(host->CountCommands(kNumoRefreshFormulasCmdBoss), 1);
+	EXPECT_EQ(Cell(sheet, 0, 1), "6.00");
+
+	// Clearing the mark is no change to show either; the cell it stands in still follows its inputs.
+	InterfacePtr<ITextModelCmds> cmds(story, IID_ITEXTMODELCMDS);
+	InterfacePtr<ICommand> clear(cmds->ClearOverridesCmd(range.Start(), range.Length(),
+														 testkit::AttributesOf({testkit::NewInt16Attribute(kNumoEditingFormulaAttrBoss, 1)}),
+														 kCharAttrStrandBoss));
+	ASSERT_EQ(CmdUtils::ProcessCommand(clear), kSuccess);
+	EXPECT_EQ(host->CountCommands(kNumoRefreshFormulasCmdBoss), 1);
+	Type(sheet, 0, 0, "5");
+	EXPECT_EQ(Cell(sheet, 0, 1), "15.00");
+}
+
+TEST_F(RecalculationTest, NamesAndTableNamesReachTheFormulasThatUseThem) {
+	const UIDRef sheet = Table(1, 3);
+	const UIDRef costs = Table(1, 1, {{"7"}});
+	ASSERT_EQ(Formula(sheet, 0, 0, "Rate*2"), kSuccess);
+	ASSERT_EQ(Formula(sheet, 0, 1, "\"Costs\".A1+1"), kSuccess);
+	EXPECT_EQ(Cell(sheet, 0, 0), "There is no name Rate");
+	EXPECT_EQ(Cell(sheet, 0, 1), "There is no table \"Costs\"");
+
+	ASSERT_EQ(modeltest::AddName(document, "Rate", "3"), kSuccess);
+	EXPECT_EQ(Cell(sheet, 0, 0), "6");
+	ASSERT_EQ(SetName("Rate", "5"), kSuccess);
+	EXPECT_EQ(Cell(sheet, 0, 0), "10");
+	// A name of the formula's own table comes before the global one.
+	ASSERT_EQ(modeltest::AddName(sheet, "Rate", "100"), kSuccess);
+	EXPECT_EQ(Cell(sheet, 0, 0), "200");
+	ASSERT_EQ(SetName("Rate", "6"), kSuccess);
+	EXPECT_EQ(Cell(sheet, 0, 0), "200");
+
+	ASSERT_EQ(NameTable(costs, "Costs"), kSuccess);
+	EXPECT_EQ(Cell(sheet, 0, 1), "8");
+	ASSERT_EQ(NameTable(costs, "Prices"), kSuccess);
+	EXPECT_EQ(Cell(sheet, 0, 1), "There is no table \"Costs\"");
+
+	// With live updates off the values wait, and turning them on brings them all.
+	ASSERT_EQ(SetLiveUpdates(kFalse), kSuccess);
+	ASSERT_EQ(NameTable(costs, "Costs"), kSuccess);
+	EXPECT_EQ(Cell(sheet, 0, 1), "There is no table \"Costs\"");
+	ASSERT_EQ(SetLiveUpdates(kTrue), kSuccess);
+	EXPECT_EQ(Cell(sheet, 0, 1), "8");
+}
+
+TEST_F(RecalculationTest, AFailedChangeLeavesWhatFormulasReadAsTheirTextsAreAgain) {
+	const UIDRef sheet = Table(1, 3, {{"2", "", "9"}});
+	UID formula = kInvalidUID;
+	ASSERT_EQ(Formula(sheet, 0, 1, "A1*2", &formula), kSuccess);
+	// The new result cannot be written: the change is taken back.
+	host->FailNextCommand(kInsertTextCmdBoss);
+	EXPECT_NE(Modify(formula, "C1*2"), kSuccess);
+	InterfacePtr<INumoFormula> f(db, formula, IID_INUMOFORMULA);
+	EXPECT_EQ(Utf8(f->GetText()), "A1 * 2");
+	Type(sheet, 0, 0, "5");
+	EXPECT_EQ(Cell(sheet, 0, 1), "10") << "the formula reads A1 again";
+	Type(sheet, 0, 2, "1");
+	EXPECT_EQ(Cell(sheet, 0, 1), "10");
+
+	// A formula that could not be made reads nothing.
+	host->FailNextCommand(kInsertOwnedItemCmdBoss);
+	EXPECT_NE(Formula(sheet, 0, 2, "A1+1"), kSuccess);
+	Type(sheet, 0, 0, "6");
+	EXPECT_EQ(Cell(sheet, 0, 1), "12");
+	EXPECT_EQ(Cell(sheet, 0, 2), "1");
+
+	// A deleted formula: what read it reads its cell, empty now.
+	const UIDRef second = Table(1, 1);
+	ASSERT_EQ(Formula(second, 0, 0, "\"Table 1\".B1+1"), kSuccess);
+	EXPECT_EQ(Cell(second, 0, 0), "13");
+	ASSERT_EQ(Process(kNumoDeleteFormulaCmdBoss, UIDList(db, {formula})), kSuccess);
+	EXPECT_EQ(Cell(second, 0, 0), "1");
+}
+
+}  // namespace
