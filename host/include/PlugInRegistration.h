@@ -25,14 +25,16 @@ namespace hostsdk {
 	return factories;
 }
 
+// Hidden like the list, and so is the registrar: a copy left out of line (an unoptimised build) must not be bound to
+// the copy of another module, or this module's implementations would land in that module's list.
 template <class T>
-ImplementationFactory MakeFactory(ImplementationID id, const char* className) {
+[[gnu::visibility("hidden")]] ImplementationFactory MakeFactory(ImplementationID id, const char* className) {
 	return ImplementationFactory{
 		id, className, [](IPMUnknown* boss) -> IPMUnknown* { return static_cast<IPMUnknown*>(new T(boss)); },
 		[](IPMUnknown* object) { delete static_cast<T*>(object); }, sizeof(T)};
 }
 
-struct ImplementationRegistrar {
+struct [[gnu::visibility("hidden")]] ImplementationRegistrar {
 	explicit ImplementationRegistrar(const ImplementationFactory& factory) { ModuleFactories().push_back(factory); }
 };
 

@@ -110,4 +110,18 @@ TEST_F(DocumentObserverModelTest, ANamesChangeEvaluatesEveryFormulaOncePerLazyNo
 	EXPECT_EQ(Shown(), "4057");
 }
 
+TEST_F(DocumentObserverModelTest, AFailedEvaluationIsLoggedAndTheNamesChangeStays) {
+	MakeFormulas({"1+1"});
+	host->ClearLog();
+	host->FailNextCommand(kNumoEvaluateFormulaCmdBoss);
+	EXPECT_EQ(SetName(kNumoAddNameCmdBoss, UIDList(document), "Rate", "2"), kSuccess);
+	EXPECT_EQ(host->CountCommands(kNumoEvaluateFormulaCmdBoss), 1);
+	InterfacePtr<INumoNameTable> names(db, UID(1), IID_INUMONAMETABLE);
+	EXPECT_NE(names->FindName(WideString("Rate")), kInvalidUID);
+	const std::vector<std::string> lines = host->LogLines();
+	ASSERT_EQ(lines.size(), 1u);
+	EXPECT_NE(lines[0].find(" NumoUIDocumentObserver.cpp("), std::string::npos) << lines[0];
+	EXPECT_TRUE(lines[0].ends_with("): evaluateFormulaCmd failed\r")) << lines[0];
+}
+
 }  // namespace

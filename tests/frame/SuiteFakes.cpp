@@ -3,6 +3,8 @@
 #include "CPMUnknown.h"
 #include "INumoSelectionSuite.h"
 #include "INumoUISelectionSuite.h"
+#include "ITableModel.h"
+#include "ITableTarget.h"
 #include "NumoUIID.h"
 #include "PlugInRegistration.h"
 #include "SelectionIDs.h"
@@ -42,6 +44,18 @@ public:
 	bool16 AllowTextAttrChange() override { return Scripted().allow; }
 };
 
+class ScriptedTableTarget : public CPMUnknown<ITableTarget> {
+public:
+	using CPMUnknown::CPMUnknown;
+	ITableModel* QueryModel() const override {
+		const UIDRef& table = Scripted().targetTable;
+		return table.GetDataBase() ? static_cast<ITableModel*>(table.GetDataBase()->Instantiate(table.GetUID(), IID_ITABLEMODEL))
+								   : nullptr;
+	}
+	UIDRef GetModelRef() const override { return Scripted().targetTable; }
+	GridArea GetRange() const override { return Scripted().area; }
+};
+
 }  // namespace
 
 ModelSuiteScript& ModelSuite() {
@@ -58,7 +72,11 @@ std::vector<PlugInResources> Resources() {
 	PlugInResources r;
 	r.name = "selection suite test fakes";
 	r.classes = {ClassDef{kScriptedSelectionBoss, kInvalidClass, {{IID_INUMOUISELECTIONSUITE, kScriptedSuiteImpl}},
-						  "kScriptedSelectionBoss"}};
+						  "kScriptedSelectionBoss"},
+				 ClassDef{kScriptedCellSelectionBoss,
+						  kInvalidClass,
+						  {{IID_ITABLETARGET, kScriptedTableTargetImpl}, {IID_INUMOUISELECTIONSUITE, kNumoUITableCSBImpl}},
+						  "kScriptedCellSelectionBoss"}};
 	r.addIns = {AddInDef{kAbstractSelectionBoss, {{IID_INUMOSELECTIONSUITE, kFakeModelSuiteImpl}}}};
 	return {r};
 }
@@ -67,3 +85,4 @@ std::vector<PlugInResources> Resources() {
 
 REGISTER_PMINTERFACE(suitefakes::FakeModelSuite, suitefakes::kFakeModelSuiteImpl);
 REGISTER_PMINTERFACE(suitefakes::ScriptedUISuite, suitefakes::kScriptedSuiteImpl);
+REGISTER_PMINTERFACE(suitefakes::ScriptedTableTarget, suitefakes::kScriptedTableTargetImpl);

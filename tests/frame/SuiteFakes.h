@@ -15,6 +15,10 @@ namespace suitefakes {
 constexpr ClassID kScriptedSelectionBoss{0x9B71};
 constexpr ImplementationID kFakeModelSuiteImpl{0x9B70};
 constexpr ImplementationID kScriptedSuiteImpl{0x9B72};
+// A selection of cells whose table target names the scripted table and area, as it is, with the plug-in's own
+// table suite on it.
+constexpr ClassID kScriptedCellSelectionBoss{0x9B75};
+constexpr ImplementationID kScriptedTableTargetImpl{0x9B76};
 
 // What the model's selection suite answers.
 struct ModelSuiteScript {
@@ -31,6 +35,7 @@ struct ScriptedSuite {
 	int32 frame = -1;
 	AttributeBossList attributes;  // what its read leaves in the list
 	int32 writes = 0;
+	UIDRef targetTable;  // the scripted table target's table; its range is area
 };
 ScriptedSuite& Scripted();
 

@@ -100,3 +100,40 @@ TEST_F(TableSuiteTest, WritingTheCellsCharacterStyleEvaluatesTheirFormulas) {
 	EXPECT_EQ(host->CountCommands(kApplyTextAttributesCmdBoss), 1);
 	EXPECT_EQ(host->CountCommands(kNumoEvaluateFormulaCmdBoss), 1);
 }
+
+// The table target's area as the table suite takes it, from a table target of the test's own: the area test, the
+// area itself unchecked, and a first cell that the table does not have.
+TEST_F(TableSuiteTest, AnAreaIsNamedWhenItsCornersAreInOrderAndIsGivenAsItIs) {
+	suitefakes::Scripted().targetTable = table;
+	struct Case {
+		GridArea area;
+		bool named;
+	} cases[] = {
+		{GridArea(1, 1, 2, 2), true},	{GridArea(1, 0, 1, 2), true},	{GridArea(0, 1, 3, 1), true},
+		{GridArea(-1, 0, 1, 1), false}, {GridArea(0, -1, 1, 1), false}, {GridArea(0, 2, 1, 1), false},
+		{GridArea(2, 0, 1, 1), false},	{GridArea(), false},
+	};
+	user->SelectNothing();
+	for (const Case& c : cases) {
+		suitefakes::Scripted().area = c.area;
+		ASSERT_TRUE(user->AlsoSelect(suitefakes::kScriptedCellSelectionBoss));
+		InterfacePtr<INumoUISelectionSuite> suite = Suite();
+		EXPECT_EQ(suite->CanGetSelectedArea() != 0, c.named) << c.area.topRow << "," << c.area.leftCol;
+		EXPECT_EQ(suite->GetSelectedArea(), c.area);
+		EXPECT_EQ(suite->GetTableUID(), table.GetUID());
+	}
+
+	// A first cell outside the table is no cell: no frame (logged), and nothing read or written.
+	suitefakes::Scripted().area = GridArea(5, 5, 6, 6);
+	ASSERT_TRUE(user->AlsoSelect(suitefakes::kScriptedCellSelectionBoss));
+	host->ClearLog();
+	host->ClearCommands();
+	EXPECT_FALSE(Suite()->CanGetSelectedFrame());
+	EXPECT_EQ(Suite()->GetSelectedFrame(), -1);
+	EXPECT_TRUE(LogHas("tableModel->IsValid(gridAddress) == false"));
+	std::shared_ptr<AttributeBossList> list = Read();
+	EXPECT_EQ(list->CountBosses(), 0);
+	std::shared_ptr<AttributeBossList> four = DecimalPlaces(4);
+	Suite()->SetFormulaAttributes(four);
+	EXPECT_EQ(host->CountCommands(kApplyTextAttributesCmdBoss), 0);
+}

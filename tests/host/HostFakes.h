@@ -18,9 +18,13 @@ constexpr ClassID kRecordingObserverBoss{0x9B00};
 constexpr ClassID kTestCommandBoss{0x9B01};
 constexpr ClassID kPlainBoss{0x9B02};
 constexpr ClassID kDerivedBoss{0x9B03};
+constexpr ClassID kRecordingServiceBoss{0x9B04};
 constexpr ImplementationID kRecordingObserverImpl{0x9B10};
 constexpr ImplementationID kTestCommandImpl{0x9B11};
 constexpr ImplementationID kOtherIntDataImpl{0x9B12};
+constexpr ImplementationID kRecordingServiceProviderImpl{0x9B13};
+constexpr ImplementationID kRecordingStartupImpl{0x9B14};
+constexpr ImplementationID kRecordingResponderImpl{0x9B15};
 constexpr PMIID IID_ITESTPROTOCOL{0x9B20};
 constexpr PMIID IID_IOTHERPROTOCOL{0x9B21};
 constexpr PMIID IID_ISECONDINT{0x9B22};
@@ -48,6 +52,10 @@ public:
 	std::function<ErrorCode()> body;
 	int notified = 0;
 };
+
+// What the host asked of the fake start-up service and responder, one line per call ("Startup", "Shutdown",
+// "E0C First": the signal and the signalled document's name).
+std::vector<std::string>& ServiceCalls();
 
 std::vector<PlugInResources> Resources();
 

@@ -6,6 +6,7 @@
 #include "IIntData.h"
 #include "InterfacePtr.h"
 #include "core/ObjectModel.h"
+#include "documents/DocumentManager.h"
 
 using namespace hostfakes;
 
@@ -77,6 +78,18 @@ TEST(ObjectModelStartTest, ResourcesThatNameMissingImplementationsAreRefused) {
 		EXPECT_FALSE(host.Start(&error)) << c.what;
 		EXPECT_NE(error.find(c.message), std::string::npos) << c.what << ": " << error;
 	}
+}
+
+TEST(ObjectModelStartTest, TheRuntimeBringsItsOwnImplementationsWhateverTheProgram) {
+	// No plug-ins and none of the program's implementations: the host's classes resolve on the runtime's own.
+	host::HostOptions options;
+	options.logFolder = std::string();
+	host::HostRuntime runtime(options);
+	std::string error;
+	ASSERT_TRUE(runtime.Start(&error)) << error;
+	EXPECT_TRUE(runtime.Documents().New("Alone").GetDataBase());
+	runtime.Quit();
+	EXPECT_EQ(runtime.ObjectsLeftAtQuit(), 0);
 }
 
 TEST(ObjectModelStartTest, AMissingPlugInIsReportedByPath) {

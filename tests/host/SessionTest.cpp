@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "CreateObject.h"
 #include "HostFixture.h"
 #include "IActiveContext.h"
@@ -65,6 +67,30 @@ TEST(SessionNoLogFolderTest, WithoutTheSettingNoFolderIsNamed) {
 	IDFile folder("untouched");
 	EXPECT_FALSE(Utils<ILogFolderUtils>()->GetLogFolder(folder));
 	EXPECT_EQ(folder.GetPath(), "untouched");
+}
+
+TEST(SessionDefaultLogFolderTest, UnsetTheLogFolderIsTheUsersStateFolder) {
+	std::string made = (std::filesystem::temp_directory_path() / "numo-state-XXXXXX").string();
+	ASSERT_TRUE(mkdtemp(made.data()));
+	const std::filesystem::path state = std::filesystem::path(made) / "state";
+	// The environment and the folder go back as they were, whatever the test's outcome.
+	struct Restore {
+		std::filesystem::path folder;
+		~Restore() {
+			unsetenv("XDG_STATE_HOME");
+			std::error_code ec;
+			std::filesystem::remove_all(folder, ec);
+		}
+	} restore{made};
+	setenv("XDG_STATE_HOME", state.c_str(), 1);
+
+	host::HostRuntime runtime{host::HostOptions{}};
+	std::string error;
+	ASSERT_TRUE(runtime.Start(&error)) << error;
+	IDFile folder;
+	EXPECT_TRUE(Utils<ILogFolderUtils>()->GetLogFolder(folder));
+	EXPECT_EQ(folder.GetPath(), (state / "numora").string());
+	EXPECT_TRUE(std::filesystem::is_directory(state / "numora")) << "made when missing";
 }
 
 TEST_F(SessionTest, DocumentCommandsReportWhyAnOpenFails) {
