@@ -131,9 +131,8 @@ bool NumoUIFormulasPanelAccess::ChangeWidget(IPanelControlData* panel, const Wid
 	return true;
 }
 
-bool NumoUIFormulasPanelAccess::SwitchOffEditWidgets(IPanelControlData* panel) {
-	return ChangeWidget(panel, kNumoUIFormulaPositionTextWidgetID, WidgetChange::kHide,
-						"positionOfFormulaTextControlView") &&
+bool NumoUIFormulasPanelAccess::SwitchOffEditWidgets(IPanelControlData* panel, const char* positionName) {
+	return ChangeWidget(panel, kNumoUIFormulaPositionTextWidgetID, WidgetChange::kHide, positionName) &&
 		   ChangeWidget(panel, kNumoUIInsertFunctionButtonWidgetID, WidgetChange::kDisable,
 						"insertFunctionButtonControlView") &&
 		   ChangeWidget(panel, kNumoUISelectCellsButtonWidgetID, WidgetChange::kDeselect,

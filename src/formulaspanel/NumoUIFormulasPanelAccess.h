@@ -49,8 +49,10 @@ public:
 	static bool ChangeWidget(IPanelControlData* panel, const WidgetID& widget, WidgetChange change, const char* name);
 
 	// The widgets that serve an edit alone: the position text hidden, the insert-function button disabled, the
-	// select-cells button deselected and disabled. False, logged, at the first that is missing.
-	static bool SwitchOffEditWidgets(IPanelControlData* panel);
+	// select-cells button deselected and disabled. False, logged, at the first that is missing; the position text
+	// under the name the caller logs it by.
+	static bool SwitchOffEditWidgets(IPanelControlData* panel,
+									 const char* positionName = "positionOfFormulaTextControlView");
 
 	// Removes the editing mark from the formula's text, over the range the mark was set on; when the text carries
 	// no mark nothing is processed. False, logged, when the formula's text cannot be reached or the command fails.

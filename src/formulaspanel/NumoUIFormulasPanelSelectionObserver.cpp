@@ -68,7 +68,12 @@ public:
 		if (frontDB == fAttachedDB) return;
 		InterfacePtr<IObserver> observer(this, IID_INUMOUIFORMULASPANELWIDGETOBSERVER);
 		if (!NUMO_CHECK(observer)) return;
-		if (InterfacePtr<ISubject> subject = AttachedSubject(); subject) Detach(subject, observer);
+		if (InterfacePtr<ISubject> subject = AttachedSubject(); subject) {
+			// An edit does not follow the panel to another document: it ends in its own, as when the panel closes,
+			// so that no formula made for it and never committed stays behind.
+			EndEdit();
+			Detach(subject, observer);
+		}
 		if (front)
 			if (InterfacePtr<ISubject> subject(front, IID_ISUBJECT); subject) Attach(subject, observer);
 		fAttachedDB = frontDB;

@@ -92,16 +92,21 @@ struct FormatGroup {
 	WidgetID group;
 	WidgetID field;  // the group itself for the check box
 	bool types[6];   // General, Number, Currency, Percentage, Scientific, Custom
+	const char* name;  // logged when the group is missing
 };
 constexpr FormatGroup kFormatGroups[] = {
-	{kNumoUIDecimalPlacesGroupWidgetID, kNumoUIDecimalPlacesEditWidgetID, {false, true, true, true, true, false}},
-	{kNumoUILeadingZerosGroupWidgetID, kNumoUILeadingZerosEditWidgetID, {false, true, true, true, false, false}},
-	{kNumoUICurrencyFormatGroupWidgetID, kNumoUICurrencyFormatEditWidgetID, {false, false, true, false, false, false}},
-	{kNumoUIUseThousandsSeparatorCheckBoxWidgetID,
-	 kNumoUIUseThousandsSeparatorCheckBoxWidgetID,
-	 {false, true, true, false, false, false}},
-	{kNumoUIPercentageFormatGroupWidgetID, kNumoUIPercentageFormatEditWidgetID, {false, false, false, true, false, false}},
-	{kNumoUIUserDefinedFormatGroupWidgetID, kNumoUIUserDefinedFormatEditWidgetID, {false, false, false, false, false, true}},
+	{kNumoUIDecimalPlacesGroupWidgetID, kNumoUIDecimalPlacesEditWidgetID,
+	 {false, true, true, true, true, false}, "decimalPlacesControlView"},
+	{kNumoUILeadingZerosGroupWidgetID, kNumoUILeadingZerosEditWidgetID,
+	 {false, true, true, true, false, false}, "leadingZeroControlView"},
+	{kNumoUICurrencyFormatGroupWidgetID, kNumoUICurrencyFormatEditWidgetID,
+	 {false, false, true, false, false, false}, "currencyFormatControlView"},
+	{kNumoUIUseThousandsSeparatorCheckBoxWidgetID, kNumoUIUseThousandsSeparatorCheckBoxWidgetID,
+	 {false, true, true, false, false, false}, "useThousandsSeparatorControlView"},
+	{kNumoUIPercentageFormatGroupWidgetID, kNumoUIPercentageFormatEditWidgetID,
+	 {false, false, false, true, false, false}, "percentageFormatControlView"},
+	{kNumoUIUserDefinedFormatGroupWidgetID, kNumoUIUserDefinedFormatEditWidgetID,
+	 {false, false, false, false, false, true}, "userDefinedFormatControlView"},
 };
 
 bool IsFormatRadio(const WidgetID& widget) {
@@ -288,10 +293,15 @@ public:
 				changing->ClearOverride(a.attrClass);
 				continue;
 			}
+			const bool formatType = a.valueIID == IID_INUMOFORMULAFORMATTYPE;
 			InterfacePtr<IPMUnknown> changingAttr(changing->QueryByClassID(a.attrClass, a.valueIID));
-			if (!NUMO_CHECK(changingAttr)) return;
+			if (!::numo::CheckNotNil(changingAttr != nullptr, __FILE__, __LINE__,
+									 formatType ? "changingFormatType" : "changingAttr"))
+				return;
 			InterfacePtr<IPMUnknown> comparingAttr(comparing->QueryByClassID(a.attrClass, a.valueIID));
-			if (!NUMO_CHECK(comparingAttr)) return;
+			if (!::numo::CheckNotNil(comparingAttr != nullptr, __FILE__, __LINE__,
+									 formatType ? "comparingFormatType" : "comparingAttr"))
+				return;
 			if (!NumoUIFormatAttributes::SameValue(a.valueIID, changingAttr, comparingAttr))
 				changing->ClearOverride(a.attrClass);
 		}
@@ -357,7 +367,7 @@ public:
 		std::vector<InterfacePtr<IControlView>> groups;
 		for (const FormatGroup& g : kFormatGroups) {
 			InterfacePtr<IControlView> groupControlView = Access::Widget<IControlView>(panelControlData, g.group);
-			if (!NUMO_CHECK(groupControlView)) return;
+			if (!::numo::CheckNotNil(groupControlView != nullptr, __FILE__, __LINE__, g.name)) return;
 			groups.push_back(groupControlView);
 		}
 		// Any type outside the six is shown as a custom one.
@@ -628,7 +638,9 @@ private:
 		} else if (widget == kNumoUICurrencyFormatEditWidgetID || widget == kNumoUIPercentageFormatEditWidgetID) {
 			const bool currency = widget == kNumoUICurrencyFormatEditWidgetID;
 			if (!text.Contains(PMString("#"))) {
-				RefuseField(currency ? kNumoUIIncorrectCurrencyFormatAlertKey : kNumoUIIncorrectPercentageFormatAlertKey);
+				// Judged when committed, not at each key: a pattern may begin with its symbol, as "$#" does.
+				if (theChange == kTextCommittedMessage)
+					RefuseField(currency ? kNumoUIIncorrectCurrencyFormatAlertKey : kNumoUIIncorrectPercentageFormatAlertKey);
 				return;
 			}
 			if (!AddString(attrList, currency ? kNumoFormulaCurrencyFormatAttrBoss : kNumoFormulaPercentageFormatAttrBoss, text))

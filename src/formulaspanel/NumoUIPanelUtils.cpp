@@ -180,7 +180,7 @@ public:
 		InterfacePtr<IIntData> intData(panel, IID_IINTDATA);
 		if (!NUMO_CHECK(intData)) return;
 		intData->Set(kNumoUIFormulaEditIdle);
-		if (!Access::SwitchOffEditWidgets(panel) ||
+		if (!Access::SwitchOffEditWidgets(panel, "resultCellControlView") ||
 			!Access::ChangeWidget(panel, kNumoUINewFormulaButtonWidgetID, Access::WidgetChange::kEnable,
 								  "newFormulaControlView"))
 			return;

@@ -1,25 +1,12 @@
+#include <algorithm>
+
 #include "CreateObject.h"
-#include "IAttrReport.h"
-#include "IComposeScanner.h"
-#include "INumoFormulaTextThread.h"
 #include "INumoSelectionSuite.h"
-#include "ITextAttrInt16.h"
-#include "ITextModel.h"
 #include "FormulasPanelFixture.h"
 #include "TextIDs.h"
 
 class EditingTest : public FormulasPanelFixture {
 protected:
-	// The editing mark on the first character of the formula's text, 0 when there is none.
-	int16 EditingMark(UID formula) const {
-		InterfacePtr<INumoFormulaTextThread> thread(document.GetDataBase(), formula, IID_INUMOFORMULATEXTTHREAD);
-		InterfacePtr<ITextModel> model(thread ? thread->QueryTextModel() : nullptr);
-		InterfacePtr<IComposeScanner> scanner(model, IID_ICOMPOSESCANNER);
-		if (!scanner) return -1;
-		InterfacePtr<IAttrReport> attr(scanner->QueryAttributeAt(thread->GetStart(), thread->GetEnd(), kNumoEditingFormulaAttrBoss));
-		InterfacePtr<ITextAttrInt16> value(attr, IID_ITEXTATTRINT16);
-		return value ? value->Get() : 0;
-	}
 	// Selects the cell's formula for editing and replaces its whole text by the typed one.
 	void Retype(int32 row, int32 col, const std::string& text) {
 		ASSERT_TRUE(PickCell(row, col));
@@ -246,4 +233,20 @@ TEST_F(EditingTest, TheLiveResultIsEmptyWithoutAValue) {
 		ASSERT_TRUE(ui->SetText(kPanel, kNumoUIEditFormulaWidgetID, c.text));
 		EXPECT_EQ(Shown(kNumoUIFormulaResultTextWidgetID), c.result) << c.text;
 	}
+}
+
+// Tab moves the focus along the number-format fields and never into the formula edit box.
+TEST_F(EditingTest, TabNeverFocusesTheFormulaEditBox) {
+	EnterFormula(3, 1, "=1");
+	ASSERT_TRUE(PickCell(3, 1));
+	ASSERT_TRUE(Click(kNumoUIFormatType2RadioWidgetID));
+	ASSERT_TRUE(ui->Focus(kPanel, kNumoUIDecimalPlacesEditWidgetID));
+	std::vector<WidgetID> visited;
+	for (int32 i = 0; i < 6; ++i) {
+		Press(Key::kTab);
+		visited.push_back(ui->FocusedWidget());
+	}
+	EXPECT_EQ(std::count(visited.begin(), visited.end(), kNumoUIEditFormulaWidgetID), 0);
+	EXPECT_EQ(std::count(visited.begin(), visited.end(), kNumoUICurrencyFormatEditWidgetID), 2) << "the fields take turns";
+	EXPECT_EQ(EditState(), kNumoUIFormulaEditIdle);
 }

@@ -87,6 +87,17 @@ TEST_F(FormatSectionTest, ChoosingATypeAppliesItToEachSelectedFormula) {
 	EXPECT_EQ(TriState(kNumoUIUseThousandsSeparatorCheckBoxWidgetID), 0) << "a disabled check box shows unselected";
 }
 
+// A formula whose attributes cannot be written stops the apply there: it and the formulas after it keep theirs.
+TEST_F(FormatSectionTest, AFailedApplyStopsAtTheFormulaItFailedOn) {
+	ASSERT_TRUE(SelectRows({0, 1, 2}));
+	host->ClearCommands();
+	host->FailNextCommand(kApplyTextAttributesCmdBoss);
+	ASSERT_TRUE(ChooseType(1));
+	EXPECT_EQ(host->CountCommands(kApplyTextAttributesCmdBoss), 1) << "no command after the one that failed";
+	EXPECT_EQ(ShownType(), 0) << "none of them changed: the three still share their type";
+	EXPECT_TRUE(LogHas("applyCmd failed"));
+}
+
 // Values the formulas do not share show empty or mixed; a mixed type disables every group.
 TEST_F(FormatSectionTest, MixedValuesShowEmptyOrMixed) {
 	ASSERT_TRUE(SelectRows({0}));
@@ -117,14 +128,24 @@ TEST_F(FormatSectionTest, MixedValuesShowEmptyOrMixed) {
 	EXPECT_EQ(Cell(3, 1), "1200000.000%");
 }
 
-// A currency or percentage pattern without "#" is refused with the alert and the stored pattern shown again.
+// A currency or percentage pattern without "#" is refused with the alert when it is committed, and the stored
+// pattern shown again; while it is typed it may begin with its symbol.
 TEST_F(FormatSectionTest, APatternWithoutANumberIsRefused) {
 	ASSERT_TRUE(SelectRows({0}));
 	ASSERT_TRUE(ChooseType(2));
+	ui->ClearRecords();
+	ASSERT_TRUE(SetField(kNumoUICurrencyFormatEditWidgetID, "EUR #"));
+	EXPECT_TRUE(ui->Alerts().empty()) << "typed key by key, the pattern lacks its # until the end";
+	EXPECT_EQ(Cell(3, 0), "EUR 7");
+	Press(Key::kReturn);
+	EXPECT_TRUE(ui->Alerts().empty());
 	ASSERT_TRUE(SetField(kNumoUICurrencyFormatEditWidgetID, "# EUR"));
 	EXPECT_EQ(Cell(3, 0), "7 EUR");
-	ui->ClearRecords();
-	ASSERT_TRUE(SetField(kNumoUICurrencyFormatEditWidgetID, "U"));
+
+	ASSERT_TRUE(SetField(kNumoUICurrencyFormatEditWidgetID, "USD"));
+	EXPECT_TRUE(ui->Alerts().empty());
+	EXPECT_EQ(Cell(3, 0), "7 EUR") << "nothing applied";
+	Press(Key::kReturn);
 	ASSERT_EQ(ui->Alerts().size(), 1u);
 	EXPECT_EQ(ui->Alerts()[0].shown, "A currency format needs a # where the number goes.");
 	EXPECT_EQ(Shown(kNumoUICurrencyFormatEditWidgetID), "# EUR");
@@ -132,9 +153,12 @@ TEST_F(FormatSectionTest, APatternWithoutANumberIsRefused) {
 
 	ASSERT_TRUE(ChooseType(3));
 	EXPECT_EQ(Shown(kNumoUICurrencyFormatEditWidgetID), "") << "the type hides the currency pattern it still has";
+	const std::string percentage = Shown(kNumoUIPercentageFormatEditWidgetID);
 	ASSERT_TRUE(SetField(kNumoUIPercentageFormatEditWidgetID, "x"));
+	ASSERT_TRUE(ui->FocusDocument()) << "leaving the field commits it";
+	ASSERT_EQ(ui->Alerts().size(), 2u);
 	EXPECT_EQ(ui->Alerts().back().shown, "A percentage format needs a # where the number goes.");
-	EXPECT_EQ(Shown(kNumoUIPercentageFormatEditWidgetID), "");
+	EXPECT_EQ(Shown(kNumoUIPercentageFormatEditWidgetID), percentage);
 }
 
 // Decimal places and leading zeros take whole numbers in their range only; anything else is refused, not cut.

@@ -5,11 +5,16 @@
 #include <vector>
 
 #include "CmdUtils.h"
+#include "IAttrReport.h"
+#include "IComposeScanner.h"
 #include "DocumentTest.h"
 #include "IStringData.h"
 #include "IIntData.h"
 #include "INumoFormula.h"
 #include "INumoFormulaList.h"
+#include "INumoFormulaTextThread.h"
+#include "ITextAttrInt16.h"
+#include "ITextModel.h"
 #include "IUIDListData.h"
 #include "InterfacePtr.h"
 #include "NumoModelIDs.h"
@@ -143,6 +148,16 @@ protected:
 	std::string StoredText(UID formula) const {
 		InterfacePtr<INumoFormula> f(document.GetDataBase(), formula, IID_INUMOFORMULA);
 		return f ? f->GetText().GetUTF8String() : std::string("<gone>");
+	}
+	// The editing mark on the formula's text, 0 when there is none.
+	int16 EditingMark(UID formula) const {
+		InterfacePtr<INumoFormulaTextThread> thread(document.GetDataBase(), formula, IID_INUMOFORMULATEXTTHREAD);
+		InterfacePtr<ITextModel> model(thread ? thread->QueryTextModel() : nullptr);
+		InterfacePtr<IComposeScanner> scanner(model, IID_ICOMPOSESCANNER);
+		if (!scanner) return -1;
+		InterfacePtr<IAttrReport> attr(scanner->QueryAttributeAt(thread->GetStart(), thread->GetEnd(), kNumoEditingFormulaAttrBoss));
+		InterfacePtr<ITextAttrInt16> value(attr, IID_ITEXTATTRINT16);
+		return value ? value->Get() : 0;
 	}
 	// The log lines the panel's own code wrote.
 	std::vector<std::string> PanelLogLines() const {

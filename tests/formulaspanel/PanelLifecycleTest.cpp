@@ -82,6 +82,41 @@ TEST_F(PanelLifecycleTest, HidingThePanelDropsTheTypedText) {
 	EXPECT_EQ(Shown(kNumoUIEditFormulaWidgetID), "2 * 3");
 }
 
+// Another document brought to the front, or the front one closed, ends an edit as hiding the panel does: a formula
+// made for the edit and never committed goes, an edited one keeps its stored text and loses its editing mark.
+TEST_F(PanelLifecycleTest, AnEditEndsInItsOwnDocumentWhenAnotherComesToTheFront) {
+	EnterFormula(3, 1, "=2*3");
+	const UID formula = NthFormula(0);
+	ASSERT_TRUE(PickCell(3, 1));
+	ASSERT_TRUE(FocusEditBox());
+	ASSERT_TRUE(Type("+1"));
+	ASSERT_EQ(EditingMark(formula), 1);
+	const UIDRef second = host->NewDocument("second");
+	EXPECT_EQ(EditState(), kNumoUIFormulaEditIdle);
+	EXPECT_EQ(EditingMark(formula), 0);
+	EXPECT_EQ(StoredText(formula), "2 * 3");
+
+	host->BringToFront(document);
+	ASSERT_TRUE(PickCell(3, 2));
+	ASSERT_TRUE(FocusEditBox());
+	ASSERT_TRUE(Type("=5"));
+	ASSERT_EQ(FormulaCount(), 2);
+	host->BringToFront(second);
+	EXPECT_EQ(FormulaCount(), 1) << "the formula made for the edit was never committed";
+	EXPECT_TRUE(PanelSelection().IsEmpty());
+	host->BringToFront(document);
+	EXPECT_EQ(Rows(), (std::vector<std::string>{"2 * 3 | 6"}));
+	EXPECT_EQ(Cell(3, 2), "");
+
+	ASSERT_TRUE(PickCell(3, 2));
+	ASSERT_TRUE(FocusEditBox());
+	ASSERT_TRUE(Type("=5"));
+	EXPECT_TRUE(host->CloseDocument(document)) << "closed in the middle of an edit";
+	EXPECT_EQ(EditState(), kNumoUIFormulaEditIdle);
+	EXPECT_TRUE(PanelSelection().IsEmpty());
+	EXPECT_TRUE(PanelLogLines().empty()) << PanelLogLines().front();
+}
+
 // Whatever the end of the edit meets, a hidden panel hears no document.
 TEST_F(PanelLifecycleTest, AHiddenPanelLetsGoOfTheDocumentEvenWhenTheEditCannotEnd) {
 	const int32 base = BaseAttachments(document);

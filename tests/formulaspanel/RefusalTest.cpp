@@ -1,3 +1,4 @@
+#include "DialogIDs.h"
 #include "FormulasPanelFixture.h"
 
 using testkit::UserAnswer;
@@ -33,6 +34,9 @@ TEST_F(RefusalTest, AParseErrorIsShownAndTheEditGoesOnWithItsRangeSelected) {
 		EXPECT_TRUE(Press(Key::kReturn)) << "a refused text keeps the key";
 		EXPECT_EQ(ui->Dialogs().back().rsrcID, kNumoUIWarningAlertDialogRsrcID);
 		EXPECT_EQ(AlertMessage(), "A value is missing.") << "the parser's text for its code";
+		const testkit::WidgetState* cancel = ui->Dialogs().back().shown.Find(kCancelButton_WidgetID);
+		ASSERT_TRUE(cancel);
+		EXPECT_TRUE(cancel->hilited) << "the alert opens with its Cancel button hilited";
 		EXPECT_NE(AlertOutcome(), IDialog::kOK);
 		EXPECT_EQ(EditState(), kNumoUIFormulaEditActive);
 		EXPECT_EQ(ui->FocusedWidget(), kNumoUIEditFormulaWidgetID);
@@ -85,6 +89,28 @@ TEST_F(RefusalTest, LeavingTheBoxWithARefusedTextKeepsTheFocus) {
 	EXPECT_EQ(ui->FocusedWidget(), kNumoUIEditFormulaWidgetID);
 	EXPECT_EQ(ui->Dialogs().size(), 1u);
 	EXPECT_EQ(EditState(), kNumoUIFormulaEditActive);
+}
+
+// The focus leaving right after a refused Return commits nothing, so the alert is not shown twice for one text;
+// once the box has had the focus again, leaving it commits as before.
+TEST_F(RefusalTest, TheFirstLeaveAfterARefusedReturnCommitsNothing) {
+	TypeNewFormula("=1+");
+	ui->AnswerNext(UserAnswer::Cancel());
+	Press(Key::kReturn);
+	ASSERT_EQ(ui->Dialogs().size(), 1u);
+	EXPECT_TRUE(ui->FocusDocument());
+	EXPECT_EQ(ui->Dialogs().size(), 1u);
+	EXPECT_EQ(EditState(), kNumoUIFormulaEditActive) << "the edit goes on";
+	EXPECT_EQ(Shown(kNumoUIEditFormulaWidgetID), "=1+");
+
+	ASSERT_TRUE(FocusEditBox());
+	ui->AnswerNext(UserAnswer::Cancel());
+	EXPECT_FALSE(ui->FocusDocument());
+	EXPECT_EQ(ui->Dialogs().size(), 2u);
+	ASSERT_TRUE(ui->SetText(kPanel, kNumoUIEditFormulaWidgetID, "=1+2"));
+	EXPECT_TRUE(ui->FocusDocument());
+	EXPECT_EQ(Cell(3, 1), "3");
+	EXPECT_EQ(EditState(), kNumoUIFormulaEditIdle);
 }
 
 // A click on another row while a formula is edited commits it first: accepted, the row clicked is shown; refused,

@@ -25,6 +25,7 @@ WidgetState StateOf(IControlView* view) {
 	state.kind = view->GetWidgetKind();
 	state.enabled = view->IsEnabled();
 	state.visible = view->IsVisible();
+	state.hilited = view->IsHilited();
 	KeyBoardImpl* keyboard = HostKeyBoard();
 	state.focused = keyboard && keyboard->Focus() && IsSameObject(keyboard->Focus(), view);
 	if (InterfacePtr<ITextControlData> text(view, IID_ITEXTCONTROLDATA); text) state.text = ShownText(text->GetString());

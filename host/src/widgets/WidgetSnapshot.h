@@ -28,6 +28,7 @@ struct WidgetState {
 	bool enabled = true;
 	bool visible = true;
 	bool focused = false;
+	bool hilited = false;  // drawn hilited, as a dialog marks one of its buttons
 	int32 state = -1;  // buttons, radio buttons and check boxes: 0 unselected, 1 mixed, 2 selected
 	int32 selectionStart = -1;  // edit boxes
 	int32 selectionEnd = -1;
