@@ -263,22 +263,25 @@ ErrorCode EvaluateFormulas(IDataBase* db, const std::vector<UID>& formulas, bool
 	return EvaluateInOrder(db, *list, order, evaluate, forced, evaluated);
 }
 
-std::u32string ShownText(IDataBase* db, UID formula) {
+std::u32string ShownText(IDataBase* db, UID formula, bool* negative) {
+	if (negative) *negative = false;
 	FormulaImpl* impl = FormulaOf(db, formula);
 	if (!impl || impl->GetText().IsEmpty()) return std::u32string();
 	if (ShowFormulasOn(db)) return U"=" + impl->GetText().GetText();
 	const Value value = impl->CurrentValue();
 	if (value.IsError()) return value.AsText();
-	return FormatResult(value, FormatOfFormula(db, formula));
+	const numo::lang::NumberFormat format = FormatOfFormula(db, formula);
+	// The style follows what the text shows: a number that rounds to zero shows, and is styled, as positive.
+	if (negative && value.IsNumber()) *negative = numo::lang::ShowsAsNegative(value.AsNumber(), format);
+	return FormatResult(value, format);
 }
 
 ErrorCode ShowFormula(IDataBase* db, UID formula, bool force) {
-	FormulaImpl* impl = FormulaOf(db, formula);
-	if (!impl) return kInvalidParameterError;
-	if (ErrorCode result = ShowFormulaText(db, formula, ShownText(db, formula), force); result != kSuccess)
+	if (!FormulaOf(db, formula)) return kInvalidParameterError;
+	bool negative = false;
+	if (ErrorCode result = ShowFormulaText(db, formula, ShownText(db, formula, &negative), force); result != kSuccess)
 		return result;
-	const Value value = impl->CurrentValue();
-	if (!ShowFormulasOn(db)) ApplyResultStyle(db, formula, value.IsNumber() && value.AsNumber() < 0);
+	if (!ShowFormulasOn(db)) ApplyResultStyle(db, formula, negative);
 	return kSuccess;
 }
 

@@ -62,7 +62,8 @@ ErrorCode FollowChanges(IDataBase* db, const FormulaChanges& changes, bool force
 
 // Writes what the formula shows: its text (with "=" in front) when formulas are shown, else its result.
 ErrorCode ShowFormula(IDataBase* db, UID formula, bool force);
-std::u32string ShownText(IDataBase* db, UID formula);
+// The text it shows; *negative whether that is a number shown as negative.
+std::u32string ShownText(IDataBase* db, UID formula, bool* negative = nullptr);
 
 // Names the table so that it is a context: the first free "Table n". Nothing when it has a name.
 ErrorCode EnsureTableContext(IDataBase* db, UID table, bool* named);

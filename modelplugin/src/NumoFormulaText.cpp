@@ -263,6 +263,15 @@ void ApplyResultStyle(IDataBase* db, UID formula, bool negative) {
 	InterfacePtr<IAttrReport> shown(scanner->QueryAttributeAt(range.start, anchor, kCharStyleAttrBoss, &run));
 	if (InterfacePtr<ITextAttrUID> value(shown, IID_ITEXTATTRUID); value) current = value->Get();
 	if (current == style && run == anchor - range.start) return;
+	if (style == kInvalidUID) {
+		// No style for this sign: the result keeps the style the user gave it; only the other sign's style, which
+		// the model applied itself, goes.
+		UID other = kInvalidUID;
+		ReadAttribute(scanner.get(), anchor,
+					  negative ? kNumoFormulaPositiveCharStyleAttrBoss : kNumoFormulaNegativeCharStyleAttrBoss,
+					  IID_ITEXTATTRUID, &other, &ITextAttrUID::Get);
+		if (other == kInvalidUID || current != other) return;
+	}
 	InterfacePtr<IAttrReport> attribute(AttributeUtils::CreateDefault(kCharStyleAttrBoss));
 	InterfacePtr<ITextAttrUID> value(attribute, IID_ITEXTATTRUID);
 	InterfacePtr<ITextModelCmds> commands = Commands(range.story);

@@ -34,7 +34,7 @@ private:
 // The type code of a value's term.
 int32 TermTypeOf(const numo::lang::Value& value);
 
-// The text a value shows under a number format. Format type 4 shows the value's plain text, as a text cell would.
+// The text a value shows under a number format: numbers by the format, other values by their text.
 std::u32string FormatResult(const numo::lang::Value& value, const numo::lang::NumberFormat& format);
 
 }  // namespace numomodel

@@ -5,12 +5,14 @@
 #include "AttributeBossList.h"
 #include "DocumentBuilder.h"
 #include "IAttrReport.h"
+#include "IComposeScanner.h"
 #include "INumoFormulaFormatType.h"
 #include "INumoFormulaTextThread.h"
 #include "INumoSelectionSuite.h"
 #include "ISelectionManager.h"
 #include "ISelectionMessage.h"
 #include "ISubject.h"
+#include "ITextAttrUID.h"
 #include "ModelTestUtils.h"
 #include "UserSelection.h"
 
@@ -196,6 +198,127 @@ TEST_F(SelectionAndFormatTest, TheFormatAttributesOnAFormulaFormatItsResult) {
 	EXPECT_EQ(Cell(0, 0), "123456.78%");
 	type(INumoFormulaFormatType::kCustom);
 	EXPECT_EQ(Cell(0, 0).front(), '[') << Cell(0, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The character style the story applies at a text index.
+UID CharStyleAt(const UIDRef& story, int32 at) {
+	InterfacePtr<IComposeScanner> scanner(story, IID_ICOMPOSESCANNER);
+	InterfacePtr<IAttrReport> report(scanner ? scanner->QueryAttributeAt(at, at + 1, kCharStyleAttrBoss, nullptr) : nullptr);
+	InterfacePtr<ITextAttrUID> style(report, IID_ITEXTATTRUID);
+	return style ? style->Get() : kInvalidUID;
+}
+
+TEST_F(SelectionAndFormatTest, SymbolsSignPatternsAndStylesFollowTheValue) {
+	const UIDRef positiveStyle = builder->NewCharStyle("Up");
+	const UIDRef negativeStyle = builder->NewCharStyle("Down");
+	ASSERT_TRUE(positiveStyle.GetDataBase() && negativeStyle.GetDataBase());
+	ASSERT_TRUE(selection->SelectCell(table, GridAddress(0, 0)));
+	UIDRef made;
+	ASSERT_EQ(suite->CreateFormula(WideString("-1234.5"), &made), kSuccess);
+	InterfacePtr<INumoFormulaTextThread> thread(made, IID_INUMOFORMULATEXTTHREAD);
+	InterfacePtr<IAttrReport> number(AttributeUtils::CreateDefault(kNumoFormulaFormatTypeAttrBoss));
+	InterfacePtr<INumoFormulaFormatType>(number, IID_INUMOFORMULAFORMATTYPE)->SetFormatType(INumoFormulaFormatType::kNumber);
+	number->AddRef();
+	ASSERT_TRUE(builder->ApplyAttributes(
+		story, RangeData(thread->GetStart(), thread->GetEnd()),
+		testkit::AttributesOf({number.get(), testkit::NewInt16Attribute(kNumoFormulaDecimalPlacesAttrBoss, 2),
+							   testkit::NewInt16Attribute(kNumoFormulaLeadingZerosAttrBoss, 3),
+							   testkit::NewInt32Attribute(kNumoFormulaDecimalSymbolAttrBoss, U','),
+							   testkit::NewInt32Attribute(kNumoFormulaThousandsSymbolAttrBoss, U'.'),
+							   testkit::NewBooleanAttribute(kNumoFormulaUseThousandsSeparatorAttrBoss, kTrue),
+							   testkit::NewStringAttribute(kNumoFormulaPositiveFormatAttrBoss, "+#"),
+							   testkit::NewStringAttribute(kNumoFormulaNegativeFormatAttrBoss, "(#)"),
+							   testkit::NewUIDAttribute(kNumoFormulaPositiveCharStyleAttrBoss, positiveStyle.GetUID()),
+							   testkit::NewUIDAttribute(kNumoFormulaNegativeCharStyleAttrBoss, negativeStyle.GetUID())})));
+	const struct {
+		const char* formula;
+		const char* shown;
+		UID style;
+	} cases[] = {
+		{"-1234.5", "(1.234,50)", negativeStyle.GetUID()},
+		{"7", "+007,00", positiveStyle.GetUID()},
+		// Rounds to zero: shown as positive.
+		{"-0.001", "+000,00", positiveStyle.GetUID()},
+	};
+	InterfacePtr<INumoFormula> formula(made, IID_INUMOFORMULA);
+	for (const auto& c : cases) {
+		ASSERT_EQ(modeltest::Process(kNumoModifyFormulaCmdBoss, UIDList(made),
+									 [&](ICommand* cmd) {
+										 InterfacePtr<IWideStringData>(cmd, IID_IWIDESTRINGDATA)->Set(WideString(c.formula));
+									 }),
+				  kSuccess)
+			<< c.formula;
+		EXPECT_EQ(Cell(0, 0), c.shown) << c.formula;
+		WideString value;
+		EXPECT_EQ(formula->GetResultText(value), kSuccess);
+		EXPECT_EQ(Utf8(value), c.shown) << c.formula;
+		// The whole shown text carries the style of its sign.
+		EXPECT_EQ(CharStyleAt(story, thread->GetStart()), c.style) << c.formula;
+		EXPECT_EQ(CharStyleAt(story, thread->GetEnd() - 2), c.style) << c.formula;
+	}
+}
+
+// A style the user gives a result stays while no format attribute names a style for its sign.
+TEST_F(SelectionAndFormatTest, AResultKeepsTheUsersStyleUnlessItsSignHasOne) {
+	const UIDRef bold = builder->NewCharStyle("Bold");
+	const UIDRef down = builder->NewCharStyle("Down");
+	ASSERT_TRUE(selection->SelectCell(table, GridAddress(0, 0)));
+	UIDRef made;
+	ASSERT_EQ(suite->CreateFormula(WideString("5"), &made), kSuccess);
+	InterfacePtr<INumoFormulaTextThread> thread(made, IID_INUMOFORMULATEXTTHREAD);
+	auto apply = [&](IAttrReport* attribute) {
+		ASSERT_TRUE(builder->ApplyAttributes(story, RangeData(thread->GetStart(), thread->GetEnd()),
+											 testkit::AttributesOf({attribute})));
+	};
+	auto modify = [&](const char* text) {
+		ASSERT_EQ(modeltest::Process(kNumoModifyFormulaCmdBoss, UIDList(made),
+									 [&](ICommand* cmd) {
+										 InterfacePtr<IWideStringData>(cmd, IID_IWIDESTRINGDATA)->Set(WideString(text));
+									 }),
+				  kSuccess);
+	};
+	apply(testkit::NewUIDAttribute(kCharStyleAttrBoss, bold.GetUID()));
+	EXPECT_EQ(CharStyleAt(story, thread->GetStart()), bold.GetUID());
+	modify("6");
+	EXPECT_EQ(Cell(0, 0), "6");
+	EXPECT_EQ(CharStyleAt(story, thread->GetStart()), bold.GetUID());
+
+	// A negative style: a negative result takes it, a positive one loses it again, as no positive style is set.
+	apply(testkit::NewUIDAttribute(kNumoFormulaNegativeCharStyleAttrBoss, down.GetUID()));
+	EXPECT_EQ(CharStyleAt(story, thread->GetStart()), bold.GetUID());
+	modify("-6");
+	EXPECT_EQ(CharStyleAt(story, thread->GetStart()), down.GetUID());
+	modify("7");
+	EXPECT_EQ(CharStyleAt(story, thread->GetStart()), kInvalidUID);
+}
+
+// The attributes a formula has before anyone sets them (decimal places and leading zeros 0, empty patterns): every
+// format type still shows the result.
+TEST_F(SelectionAndFormatTest, EachFormatTypeShowsTheResultWithTheDefaultAttributes) {
+	ASSERT_TRUE(selection->SelectCell(table, GridAddress(0, 0)));
+	UIDRef made;
+	ASSERT_EQ(suite->CreateFormula(WideString("0.4"), &made), kSuccess);
+	InterfacePtr<INumoFormulaTextThread> thread(made, IID_INUMOFORMULATEXTTHREAD);
+	const struct {
+		INumoFormulaFormatType::FormatType type;
+		const char* shown;
+	} cases[] = {
+		{INumoFormulaFormatType::kNumber, "0"},       {INumoFormulaFormatType::kCurrency, "$0"},
+		{INumoFormulaFormatType::kPercentage, "40%"}, {INumoFormulaFormatType::kScientific, "4E-01"},
+		{INumoFormulaFormatType::kCustom, "0.4"},     {INumoFormulaFormatType::kGeneral, "0.4"},
+	};
+	for (const auto& c : cases) {
+		InterfacePtr<IAttrReport> type(AttributeUtils::CreateDefault(kNumoFormulaFormatTypeAttrBoss));
+		InterfacePtr<INumoFormulaFormatType>(type, IID_INUMOFORMULAFORMATTYPE)->SetFormatType(c.type);
+		type->AddRef();
+		ASSERT_TRUE(builder->ApplyAttributes(story, RangeData(thread->GetStart(), thread->GetEnd()),
+											 testkit::AttributesOf({type.get()})));
+		EXPECT_EQ(Cell(0, 0), c.shown) << c.type;
+	}
 }
 
 }  // namespace

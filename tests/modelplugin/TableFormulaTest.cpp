@@ -16,6 +16,7 @@
 #include "ITextModelCmds.h"
 #include "ITextStoryThread.h"
 #include "ModelTestUtils.h"
+#include "NumoTerm.h"
 #include "TableIDs.h"
 #include "TextIDs.h"
 
@@ -212,6 +213,39 @@ TEST_F(TableFormulaTest, RenamingATableFollowsInTheFormulasThatNameIt) {
 					  [](ICommand* cmd) { InterfacePtr<IStringData>(cmd, IID_ISTRINGDATA)->Set(PMString("X")); }),
 			  kInvalidParameterError);
 	EXPECT_EQ(ContextName(UID(1)), "Global");
+}
+
+TEST_F(TableFormulaTest, TableNamesWithQuotesReadBackFromEveryForm) {
+	const UID quoted = Table(1, 2, {"7", ""});
+	const UID reader = Table(1, 1);
+	ASSERT_EQ(Name(quoted, "Bob's \"Q1\""), kSuccess);
+	// The text an address term gives (the Formulas panel's form of a reference), the writer's form and the
+	// apostrophe form all name the same table.
+	const std::string termText = Utf8(NumoAddressTerm(db, quoted, kFalse, 0, kFalse, 1).GetAsString(0));
+	EXPECT_EQ(termText, "'Bob''s \"Q1\"'.A1");
+	const std::string forms[] = {termText, "\"Bob's \"\"Q1\"\"\".A1", "'bob''s \"q1\"'.A1"};
+	UID formula = kInvalidUID;
+	for (const std::string& form : forms) {
+		if (formula != kInvalidUID) {
+			ASSERT_EQ(Process(kNumoDeleteFormulaCmdBoss, UIDList(db, {formula})), kSuccess);
+		}
+		ASSERT_EQ(Formula(reader, 0, 0, (form + "*3").c_str(), &formula), kSuccess) << form;
+		EXPECT_EQ(Cell(reader, 0, 0), "21") << form;
+	}
+	InterfacePtr<INumoFormula> f(db, formula, IID_INUMOFORMULA);
+	EXPECT_EQ(Utf8(f->GetText()), "\"bob's \"\"q1\"\"\".A1 * 3");
+
+	// Renamed to another name with both quotes: the formula follows and still reads the table.
+	ASSERT_EQ(Name(quoted, "It's \"new\""), kSuccess);
+	ASSERT_EQ(Process(kNumoReplaceContextNameInFormulasCmdBoss, UIDList(document), [](ICommand* cmd) {
+				  InterfacePtr<IWideStringData>(cmd, IID_INUMONEWWSTRINGDATA)->Set(WideString("It's \"new\""));
+				  InterfacePtr<IWideStringData>(cmd, IID_INUMOOLDWSTRINGDATA)->Set(WideString("Bob's \"Q1\""));
+			  }),
+			  kSuccess);
+	EXPECT_EQ(Utf8(f->GetText()), "\"It's \"\"new\"\"\".A1 * 3");
+	Type(quoted, 0, 0, "8");
+	EXPECT_EQ(Cell(reader, 0, 0), "24");
+	EXPECT_EQ(Utf8(NumoAddressTerm(db, quoted, kFalse, 0, kTrue, 2).GetAsString(0)), "'It''s \"new\"'.$B1");
 }
 
 TEST_F(TableFormulaTest, CirclesGiveErrorsAndNamesResolveInTheirContextFirst) {

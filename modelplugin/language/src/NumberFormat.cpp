@@ -214,9 +214,9 @@ std::u32string FormatCustom(double number, const NumberFormat& format, char32_t 
 	return FormatSection((*sections)[0], std::fabs(number), number < 0, decimalSymbol, thousandsSymbol);
 }
 
-}  // namespace
-
-std::u32string FormatNumber(double number, const NumberFormat& format) {
+// The text, and whether it took the negative pattern or section.
+std::u32string Format(double number, const NumberFormat& format, bool* negative) {
+	*negative = number < 0;
 	if (std::isnan(number)) return U"NaN";
 	if (std::isinf(number)) return number > 0 ? U"Infinity" : U"-Infinity";
 	const char32_t decimalSymbol = UsableSymbol(format.decimalSymbol, U'.');
@@ -239,6 +239,8 @@ std::u32string FormatNumber(double number, const NumberFormat& format) {
 		const detail::FixedDigits fixed = detail::RoundToFixed(shown, decimals);
 		zero = fixed.integer == "0" && fixed.fraction.find_first_not_of('0') == std::string::npos;
 		text = IntegerDigits(fixed.integer, leadingZeros);
+		// A number never shows as nothing: with no integer digit asked for and no decimals, zero shows as 0.
+		if (text.empty() && decimals == 0) text.push_back(U'0');
 		if (format.useThousandsSeparator && !percentage) text = Group(text, thousandsSymbol);
 		if (decimals > 0) {
 			text.push_back(decimalSymbol);
@@ -269,8 +271,22 @@ std::u32string FormatNumber(double number, const NumberFormat& format) {
 	default:
 		return FormatCustom(number, format, decimalSymbol, thousandsSymbol);
 	}
-	if (number < 0 && !zero) return ApplyPattern(format.negativeFormat, U"-#", text);
+	*negative = number < 0 && !zero;
+	if (*negative) return ApplyPattern(format.negativeFormat, U"-#", text);
 	return ApplyPattern(format.positiveFormat, U"#", text);
+}
+
+}  // namespace
+
+std::u32string FormatNumber(double number, const NumberFormat& format) {
+	bool negative = false;
+	return Format(number, format, &negative);
+}
+
+bool ShowsAsNegative(double number, const NumberFormat& format) {
+	bool negative = false;
+	(void)Format(number, format, &negative);
+	return negative;
 }
 
 std::u32string FormatValue(const Value& value, const NumberFormat& format) {

@@ -51,6 +51,19 @@ TEST(NumberFormat, NumberUsesDecimalsLeadingZerosAndGrouping) {
 	format.decimalPlaces = 2;
 	format.leadingZeros = 0;
 	EXPECT_EQ(Show(0.5, format), ".50");
+	// Without decimals, zero still shows a digit, as a result never shows as nothing.
+	format.decimalPlaces = 0;
+	EXPECT_EQ(Show(0.4, format), "0");
+	EXPECT_EQ(Show(-0.4, format), "0");
+	EXPECT_EQ(Show(0.5, format), "1");
+	EXPECT_EQ(Show(0.004, Type(FormatType::kPercentage)), "0.40%");
+	NumberFormat bare = Type(FormatType::kCurrency);
+	bare.decimalPlaces = 0;
+	bare.leadingZeros = 0;
+	EXPECT_EQ(Show(0.4, bare), "$0");
+	bare.formatType = static_cast<int32_t>(FormatType::kPercentage);
+	EXPECT_EQ(Show(0.004, bare), "0%");
+	format.decimalPlaces = 2;
 	format.negativeFormat = U"(#)";
 	format.positiveFormat = U"+#";
 	EXPECT_EQ(Show(-1.5, format), "(1.50)");
@@ -156,6 +169,32 @@ TEST(NumberFormat, ValuesOtherThanNumbers) {
 	EXPECT_EQ(S(FormatValue(Value::Error(ErrorKind::kDivisionByZero, U"Division by zero"), format)), "Division by zero");
 	EXPECT_EQ(S(FormatValue(Value::Empty(), format)), "");
 	EXPECT_EQ(S(FormatValue(Value::Number(2), format)), "$2.00");
+}
+
+TEST(NumberFormat, NegativeIsWhatShowsTheNegativePattern) {
+	NumberFormat custom = Type(FormatType::kCustom);
+	custom.customFormat = U"0.00;(0.00)";
+	const struct {
+		double number;
+		NumberFormat format;
+		bool negative;
+	} cases[] = {
+		{-1, Type(FormatType::kGeneral), true},     {-1e-300, Type(FormatType::kGeneral), true},
+		{-0.001, Type(FormatType::kNumber), false}, {-0.005, Type(FormatType::kNumber), true},
+		{-0.00001, Type(FormatType::kPercentage), false}, {-0.0001, Type(FormatType::kPercentage), true},
+		{-0.001, Type(FormatType::kCurrency), false}, {-1e-9, Type(FormatType::kScientific), true},
+		{0, Type(FormatType::kNumber), false},      {2, Type(FormatType::kNumber), false},
+		{-1, custom, true},                          {1, custom, false},
+	};
+	for (const auto& c : cases) {
+		EXPECT_EQ(ShowsAsNegative(c.number, c.format), c.negative) << c.number << " type " << c.format.formatType;
+		// The answer is the pattern the text took.
+		NumberFormat marked = c.format;
+		marked.negativeFormat = U"N#";
+		if (marked.formatType != static_cast<int32_t>(FormatType::kCustom)) {
+			EXPECT_EQ(FormatNumber(c.number, marked).front() == U'N', c.negative) << c.number;
+		}
+	}
 }
 
 }  // namespace

@@ -36,6 +36,10 @@ struct NumberFormat {
 // A number as text. Infinity and NaN, which results never are, give "Infinity", "-Infinity" and "NaN".
 std::u32string FormatNumber(double number, const NumberFormat& format);
 
+// Whether the number shows as negative (its negative pattern or section): below zero and, for the types with
+// decimal places, not rounding to zero. The model picks the negative or positive styles by it.
+bool ShowsAsNegative(double number, const NumberFormat& format);
+
 // A value as text: numbers by the format; texts as they are; TRUE and FALSE; an error by its text; empty as "".
 std::u32string FormatValue(const Value& value, const NumberFormat& format);
 
