@@ -58,7 +58,12 @@ int Run(int argc, char** argv) {
 	std::string sessionFile;
 	for (int i = 1; i < argc; ++i) {
 		const char* arg = argv[i];
-		if (std::strcmp(arg, "--plugins") == 0 && i + 1 < argc) {
+		if (std::strcmp(arg, "--plugins") == 0) {
+			if (i + 1 == argc) {
+				std::fprintf(stderr, "numohost: --plugins needs the folder of the plug-in modules\n");
+				PrintUsage(stderr);
+				return 2;
+			}
 			setenv("NUMO_PLUGIN_DIR", argv[++i], 1);
 		} else if (std::strcmp(arg, "--keep-going") == 0) {
 			options.keepGoing = true;

@@ -10,6 +10,8 @@
 #include "ITextModel.h"
 #include "IWideStringData.h"
 #include "IStringData.h"
+#include "IStoryList.h"
+#include "ITableModelList.h"
 #include "NumoModelIDs.h"
 #include "SessionInternal.h"
 #include "TextIDs.h"
@@ -34,6 +36,32 @@ void Process(ICommand* made, const std::string& what) {
 
 void Require(bool done, const DocumentBuilder& builder, const std::string& what) {
 	if (!done) throw StepError{what + ": " + ErrorText(builder.LastError())};
+}
+
+// A text for the document; the characters that only the host places (the anchors of tables and objects, the ends of
+// cells) and U+0000 cannot stand in it.
+std::string DocumentText(Args& args, const char* what) {
+	const std::string text = args.Text(what);
+	if (text.find('\0') != std::string::npos) throw SyntaxError{std::string(what) + " holds the character U+0000"};
+	for (const auto& [bytes, name] : {std::pair<const char*, const char*>{"\x16", "U+0016"}, {"\x1D", "U+001D"},
+									  {"\xEF\xBF\xBC", "U+FFFC"}})
+		if (text.find(bytes) != std::string::npos)
+			throw SyntaxError{std::string(what) + " holds the character " + name + ", which only the host places in text"};
+	return text;
+}
+
+// The cells of the document's tables together.
+int64 CellsOf(const UIDRef& document) {
+	int64 cells = 0;
+	InterfacePtr<IStoryList> stories(document, IID_ISTORYLIST);
+	for (int32 s = 0; stories && s < stories->GetStoryCount(); ++s) {
+		InterfacePtr<ITableModelList> tables(document.GetDataBase(), stories->GetNthStoryUID(s), IID_ITABLEMODELLIST);
+		for (int32 t = 0; tables && t < tables->GetModelCount(); ++t) {
+			InterfacePtr<ITableModel> table(tables->QueryNthModel(t));
+			if (table) cells += int64{table->GetTotalRows().count} * table->GetTotalCols().count;
+		}
+	}
+	return cells;
 }
 
 void NameTable(const UIDRef& table, const std::string& name) {
@@ -134,7 +162,8 @@ Action Close(Args& args) {
 	return [](Context& c) {
 		const UIDRef document = c.Front();
 		const std::string name = DocumentName(document);
-		Utils<IDocumentCommands>()->Close(document);
+		if (Utils<IDocumentCommands>()->Close(document) != kSuccess) throw StepError{"the document cannot be closed"};
+		c.ForgetFrames(document);
 		IDocument* front = c.host.FrontDocument();
 		c.out << "  closed " << Quote(name) << "; "
 			  << (front ? "document " + Quote(front->GetName().GetUTF8String()) + " is in front" : "no document is open")
@@ -157,7 +186,7 @@ Action Frame(Args& args) {
 	while (!args.AtEnd()) {
 		if (args.Take("columns")) columns = args.Number("the number of columns", 1, 100);
 		else if (args.Take("capacity")) capacity = args.Number("the capacity of a column", 1, 1 << 30);
-		else if (args.PeekQuoted()) text = args.Text("the frame's text");
+		else if (args.PeekQuoted()) text = DocumentText(args, "the frame's text");
 		else throw SyntaxError{"a frame takes columns N, capacity N and a quoted text"};
 	}
 	return [=](Context& c) {
@@ -187,7 +216,7 @@ Action Thread(Args& args) {
 
 Action Text(Args& args) {
 	const std::string frame = args.Word("the frame");
-	const std::string text = args.Text("the text");
+	const std::string text = DocumentText(args, "the text");
 	args.End();
 	return [=](Context& c) {
 		const UIDRef spline = c.Frame(frame);
@@ -216,6 +245,10 @@ Action Table(Args& args) {
 	args.End();
 	return [=](Context& c) {
 		const UIDRef spline = c.Frame(frame);
+		// One line could ask for more memory than there is, and a document with more cells would not open again.
+		if (CellsOf(c.Front()) + int64{rows} * cols > host::docfile::kMaxDocumentCells)
+			throw StepError{"the document's tables would hold more than " +
+							std::to_string(host::docfile::kMaxDocumentCells) + " cells, more than a document file holds"};
 		AllOrNothing([&] {
 			DocumentBuilder builder(c.Front());
 			const UIDRef table = builder.PlaceTable(builder.StoryOf(spline), rows, cols);
@@ -229,7 +262,7 @@ Action Row(Args& args) {
 	const std::string table = args.Text("the table");
 	const int32 row = args.Number("the row", 1, 10000);
 	std::vector<std::string> texts;
-	while (!args.AtEnd()) texts.push_back(args.Text("a cell's text"));
+	while (!args.AtEnd()) texts.push_back(DocumentText(args, "a cell's text"));
 	if (texts.empty()) throw SyntaxError{"missing the texts of the row's cells"};
 	return [=](Context& c) {
 		CellsRef cells;
@@ -247,7 +280,7 @@ Action Row(Args& args) {
 Action Cell(Args& args) {
 	const CellsRef cells = args.Cells("the cell");
 	if (!cells.IsOneCell()) throw SyntaxError{"one cell takes a text, not " + cells.written};
-	const std::string text = args.Text("the cell's text");
+	const std::string text = DocumentText(args, "the cell's text");
 	args.End();
 	return [=](Context& c) {
 		const UIDRef table = c.TableArea(cells);

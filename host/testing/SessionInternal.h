@@ -130,6 +130,8 @@ public:
 	// A frame the session made (by its label), or the nth frame of the front document ("#n").
 	UIDRef Frame(const std::string& label) const;
 	void NameFrame(const std::string& label, const UIDRef& spline);
+	// The names of a document's frames go with it: a document opened later may take its place in memory.
+	void ForgetFrames(const UIDRef& document) { fFrames.erase(document.GetDataBase()); }
 	bool HasFrame(const std::string& label) const;
 
 	// Text of the front document: a frame's story, or a cell; the story and the range.

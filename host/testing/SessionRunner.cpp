@@ -67,7 +67,7 @@ std::string Context::Path(const std::string& name) {
 		}
 		return fTemp + "/" + name.substr(6);
 	}
-	if (!name.empty() && name[0] == '/') return name;
+	if ((!name.empty() && name[0] == '/') || fFolder == ".") return name;
 	return fFolder + "/" + name;
 }
 

@@ -1,5 +1,7 @@
 // Document files: what a save writes comes back whole when opened, a file that cannot be read is refused with one
 // message and opens nothing, and a failed save keeps the file it would have replaced.
+#include <sys/stat.h>
+
 #include <nlohmann/json.hpp>
 
 #include "AppTestUtils.h"
@@ -250,13 +252,32 @@ expect formula T.B1 "SUM(1, 2)"
 	EXPECT_NE(run.find("ok: cell T.B1"), std::string::npos);
 }
 
+TEST_F(DocumentFileTest, SavingAgainReplacesTheFileItCameFromAndKeepsItsPermissions) {
+	Run("frame F\ntable T 1x2 in F\nrow T 1 \"3\" \"=A1*2\"\nsave a.numo\nclose\n");
+	ASSERT_EQ(::chmod((folder / "a.numo").c_str(), 0640), 0);
+	Run("open a.numo\ncell T.A1 \"4\"\nsave\nclose\nopen a.numo\nexpect cell T.B1 \"8\"\n");
+	struct stat info {};
+	ASSERT_EQ(::stat((folder / "a.numo").c_str(), &info), 0);
+	EXPECT_EQ(info.st_mode & 07777, 0640u);
+	EXPECT_EQ(folder.Names(), std::vector<std::string>{"a.numo"});
+}
+
 struct Refused {
 	std::string name;
 	std::string text;
 	std::string message;
 };
 
+// Test listings name a case by its name rather than its bytes.
+void PrintTo(const Refused& c, std::ostream* os) { *os << c.name; }
+
 std::string Doc(const std::string& members) { return R"({"format": "numora-document", "version": 1, )" + members + "}"; }
+
+std::string Repeated(const std::string& value, int times) {
+	std::string list;
+	for (int i = 0; i < times; ++i) list += (i ? "," : "") + value;
+	return list;
+}
 
 std::vector<Refused> RefusedCases() {
 	return {
@@ -279,6 +300,9 @@ std::vector<Refused> RefusedCases() {
 		{"TooManyCells", Doc(R"("stories": [{"text": [{"table": {"rows": 10000, "columns": 10}},
 			{"table": {"rows": 10000, "columns": 10}}, {"table": {"rows": 10000, "columns": 1}}]}])"),
 		 "story 1: run 3: table 3: the document's tables hold more than 200000 cells"},
+		{"TooManyStories", Doc(R"("stories": [)" + Repeated("{}", 10001) + "]"), "the document has more than 10000 stories"},
+		{"TooManyFrames", Doc(R"("stories": [{}, {"frames": [)" + Repeated("{}", 10000) + "]}]"),
+		 "story 2: frame 10000: the document has more than 10000 frames"},
 		{"NoSize", Doc(R"("stories": [{"text": {"table": {"rows": 1}}}])"),
 		 "a table gives its size in the members \"rows\" and \"columns\""},
 		{"MergeOutside", Doc(R"("stories": [{"text": {"table": {"rows": 1, "columns": 2, "merged": ["A1:C1"]}}}])"),

@@ -35,6 +35,9 @@ struct Invocation {
 	std::string says;
 };
 
+// Test listings name a case by its name rather than its bytes.
+void PrintTo(const Invocation& c, std::ostream* os) { *os << c.name; }
+
 class NumohostTest : public ::testing::TestWithParam<Invocation> {};
 
 TEST_P(NumohostTest, ExitsAndSays) {
@@ -56,6 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
 		Invocation{"Help", "--help", "", 0, "usage: numohost [options] [SESSION-FILE]"},
 		Invocation{"Widgets", "--widgets", "", 0, "Formulas.formula             0x14F707  the formula being edited"},
 		Invocation{"UnknownOption", "--fast", "", 2, "numohost: unknown option --fast"},
+		Invocation{"PluginsWithoutFolder", "--plugins", "", 2, "numohost: --plugins needs the folder of the plug-in modules"},
 		Invocation{"TwoSessions", "a.session b.session", "", 2, "one session at a time, not also b.session"},
 		Invocation{"MissingSession", "/nonexistent/s.session", "", 2, "/nonexistent/s.session: the session file cannot be read"},
 		Invocation{"NoPlugins", "--plugins /nonexistent {session}", "new\n", 1,

@@ -29,6 +29,9 @@ struct BadLine {
 	std::string why;
 };
 
+// Test listings name a case by its name rather than its bytes.
+void PrintTo(const BadLine& c, std::ostream* os) { *os << c.name; }
+
 class BadLineTest : public SessionLanguageTest, public ::testing::WithParamInterface<BadLine> {};
 
 // The line is the third of its session, after a frame and a table; the session stops there with its message.
@@ -62,12 +65,16 @@ INSTANTIATE_TEST_SUITE_P(
 		BadLine{"ExpectWhat", "expect weather \"fine\"", "expect what: text, cell"},
 		BadLine{"FrameName", "frame #2", "a frame's name starts with no #"},
 		BadLine{"AnswerValue", "answer OK Warning.message", "missing the value of Warning.message"},
+		BadLine{"HostCharacter", "cell T.A1 \"a\xEF\xBF\xBC\"", "the cell's text holds the character U+FFFC, which only the host places"},
 		BadLine{"QuotedKeyword", "\"new\"", "a line starts with the keyword of its step"},
 		// Lines that cannot be carried out: the lines before ran, this one changed nothing.
 		BadLine{"NoSuchTable", "cell Prices.A1 \"x\"", "the document has no table named \"Prices\""},
 		BadLine{"CellOutside", "cell T.D1 \"x\"", "table \"T\" has 2 rows and 3 columns: T.D1 lies outside it"},
 		BadLine{"RowTooLong", "row T 1 \"a\" \"b\" \"c\" \"d\"", "A1:D1 lies outside it"},
 		BadLine{"RefusedFormula", "cell T.A1 \"=SUM(\"", "the formula \"=SUM(\" of A1 is refused: "},
+		// The 6 cells of T and these would be more than a document file holds.
+		BadLine{"TooManyCells", "table U 400x500 in F",
+				"the document's tables would hold more than 200000 cells, more than a document file holds"},
 		BadLine{"TableNameTaken", "table t 1x1 in F", "the table cannot be named \"t\": Another table has that name."},
 		BadLine{"NoSuchFrame", "text G \"x\"", "the document has no frame named \"G\""},
 		BadLine{"FrameNameTaken", "frame F", "the document has a frame named \"F\" already"},
@@ -135,6 +142,14 @@ TEST_F(SessionLanguageTest, KeepGoingReportsEachLineAndGoesOn) {
 	run = Run("expect cell T.A1 \"no\"\nexpect cell T.A1 \"done\"\n", true);
 	EXPECT_EQ(run.result.ExitCode(), 1);
 	EXPECT_EQ(run.result.failures, 1);
+}
+
+TEST_F(SessionLanguageTest, FrameNamesGoWithTheirDocument) {
+	// The second document may take the place of the first in memory: the first one's frames are not its own.
+	const SessionRun run = Run("new A\nframe Intro \"a\"\nframe Side\nclose\n"
+							   "new B\nframe Intro \"b\"\ntext Intro \"x\"\nexpect story Intro \"bx\"\ntext Side \"y\"\n");
+	EXPECT_EQ(run.result.ExitCode(), 2) << run.err;
+	EXPECT_EQ(run.err, "test.session:9: the document has no frame named \"Side\"\n");
 }
 
 TEST_F(SessionLanguageTest, AnAnswerThatNoDialogTakesIsAFailure) {

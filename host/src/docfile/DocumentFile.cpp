@@ -53,7 +53,6 @@ using Json = nlohmann::ordered_json;
 
 // Bounds that keep a hand-made or broken file from taking the host's memory.
 constexpr int kMaxDepth = 64;
-constexpr int64 kMaxCells = 200000;
 constexpr int32 kMaxFrameColumns = 100;
 constexpr int32 kMaxCapacity = 1 << 30;
 constexpr std::size_t kMaxFileBytes = std::size_t{256} << 20;
@@ -260,6 +259,8 @@ public:
 		MakeDocument(name);
 		if (const auto stories = root.find("stories"); stories != root.end()) {
 			if (!stories->is_array()) fAt.Fail("the member \"stories\" must be a list, not " + KindOf(*stories));
+			if (stories->size() > static_cast<std::size_t>(kMaxDocumentStories))
+				fAt.Fail("the document has more than " + std::to_string(kMaxDocumentStories) + " stories");
 			int32 n = 0;
 			for (const Json& story : *stories) {
 				Places::Scope scope(fAt, "story " + std::to_string(++n));
@@ -311,6 +312,8 @@ private:
 	// A text frame on the first page; the first shows a new story, the others join the story's frames.
 	UID MakeFrame(const Json& frame, UID story) {
 		if (!frame.is_object()) fAt.Fail("a frame must be an object, not " + KindOf(frame));
+		if (++fFrameCount > kMaxDocumentFrames)
+			fAt.Fail("the document has more than " + std::to_string(kMaxDocumentFrames) + " frames");
 		CheckMembers(fAt, frame, {"columns", "capacity"}, {});
 		int32 columns = 1, capacity = ICreateFrameData::kDefaultCapacity;
 		if (const auto c = frame.find("columns"); c != frame.end())
@@ -401,8 +404,8 @@ private:
 		const int32 rows = IntegerIn(fAt, *rowsMember, "the number of rows", 1, 10000);
 		const int32 cols = IntegerIn(fAt, *colsMember, "the number of columns", 1, 10000);
 		fCells += int64{rows} * cols;
-		if (fCells > kMaxCells)
-			fAt.Fail("the document's tables hold more than " + std::to_string(kMaxCells) + " cells");
+		if (fCells > kMaxDocumentCells)
+			fAt.Fail("the document's tables hold more than " + std::to_string(kMaxDocumentCells) + " cells");
 
 		InterfacePtr<ICommand> insert(CmdUtils::CreateCommand(kTableCommandBoss));
 		InterfacePtr<ITableCommandData> data(insert, IID_ITABLECOMMANDDATA);
@@ -509,6 +512,7 @@ private:
 	std::vector<std::pair<UIDRef, std::vector<PendingItem>>> fStories;
 	std::vector<PendingTable> fTables;
 	int32 fTableCount = 0;
+	int32 fFrameCount = 0;
 	int64 fCells = 0;
 };
 

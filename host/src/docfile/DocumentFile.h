@@ -15,6 +15,10 @@ namespace docfile {
 
 constexpr int kFormatVersion = 1;
 constexpr const char* kFormatName = "numora-document";
+// The most a document holds: a file with more is refused.
+constexpr int64 kMaxDocumentCells = 200000;  // the cells of its tables together
+constexpr int32 kMaxDocumentStories = 10000;
+constexpr int32 kMaxDocumentFrames = 10000;
 
 // Fills a new, empty document database from a file's text; false with one message naming the file (by `fileName`)
 // and the fault. The database is then of no use: the caller throws it away.
