@@ -146,7 +146,8 @@ public:
 	IControlView* Widget(const WidgetRef& ref) const;
 	void CheckWindow(const WidgetRef& ref) const;
 
-	// Prints the alerts and dialogs that came up since the last call.
+	// Prints the alerts and dialogs that came up since the last call; a StepError when one of them could not take
+	// the answer the session gave it.
 	void ReportNewRecords();
 	// Answers queued by the session that no dialog or alert took yet, with their lines.
 	std::vector<int> queuedAnswerLines;

@@ -50,7 +50,11 @@ std::vector<UIDRef> FramesOf(const UIDRef& document) {
 }  // namespace
 
 Context::Context(TestHost& h, std::ostream& o, const SessionOptions& options)
-	: host(h), ui(h), out(o), fFolder(options.folder.empty() ? "." : options.folder) {}
+	: host(h), ui(h), out(o), fFolder(options.folder.empty() ? "." : options.folder) {
+	// A session on a host that ran others reports only what comes up in it.
+	fAlertsSeen = ui.Alerts().size();
+	fDialogsSeen = ui.Dialogs().size();
+}
 
 Context::~Context() {
 	if (fTemp.empty()) return;
@@ -163,6 +167,7 @@ IControlView* Context::Widget(const WidgetRef& ref) const {
 }
 
 void Context::ReportNewRecords() {
+	std::string unfit;
 	const auto& alerts = ui.Alerts();
 	for (; fAlertsSeen < alerts.size(); ++fAlertsSeen) {
 		const AlertRecord& alert = alerts[fAlertsSeen];
@@ -172,8 +177,11 @@ void Context::ReportNewRecords() {
 									   ? alert.buttons[static_cast<std::size_t>(alert.chosen - 1)]
 									   : std::to_string(alert.chosen);
 		out << "  alert: " << Quote(alert.shown) << " [" << buttons << "] -> " << chosen
-			<< (alert.answered ? "" : " (the default)") << "\n";
+			<< (alert.answered && alert.unfitAnswer.empty() ? "" : " (the default)") << "\n";
 		alertTexts.push_back(alert.shown);
+		if (!alert.unfitAnswer.empty())
+			unfit = "the alert " + Quote(alert.shown) + " cannot take the answer given: " + alert.unfitAnswer +
+					"; it took its default button";
 	}
 	const auto& dialogs = ui.Dialogs();
 	for (; fDialogsSeen < dialogs.size(); ++fDialogsSeen) {
@@ -191,9 +199,13 @@ void Context::ReportNewRecords() {
 		// A dialog that is an alert tells what is wrong in its message.
 		if (std::optional<WidgetRef> message = AlertMessageOf(dialog.root))
 			if (const WidgetState* text = dialog.shown.Find(message->widget)) alertTexts.push_back(text->text);
+		if (!dialog.unfitAnswer.empty())
+			unfit = "the dialog " + Quote(dialog.title) + " cannot take the answer given: " + dialog.unfitAnswer +
+					"; it was cancelled";
 	}
 	// Answers are taken in the order they were given.
 	while (queuedAnswerLines.size() > ui.PendingAnswers()) queuedAnswerLines.erase(queuedAnswerLines.begin());
+	if (!unfit.empty()) throw StepError{unfit};
 }
 
 namespace {

@@ -330,7 +330,9 @@ Action Answer(Args& args) {
 	}
 	return [answer](Context& c) {
 		if (c.ui.IsDialogOpen()) {
-			c.ui.AnswerOpenDialog(answer);
+			std::string unfit;
+			c.ui.AnswerOpenDialog(answer, &unfit);
+			if (!unfit.empty()) throw StepError{"the open dialog cannot take this answer: " + unfit};
 			return;
 		}
 		c.ui.AnswerNext(answer);

@@ -265,12 +265,16 @@ std::size_t UserInterface::PendingAnswers() const {
 	return ui ? ui->PendingAnswers() : 0;
 }
 
-bool UserInterface::AnswerOpenDialog(const UserAnswer& answer) {
+bool UserInterface::AnswerOpenDialog(const UserAnswer& answer, std::string* unfit) {
 	IControlView* dialog = Window(kFrontDialog);
 	if (!dialog) return false;
 	Action action;
 	InterfacePtr<IControlView> hold(dialog, IID_ICONTROLVIEW);
 	InterfacePtr<IDialog> open(dialog, IID_IDIALOG);
+	if (std::string why = host::ui::UnfitSteps(hold, answer); !why.empty()) {
+		if (unfit) *unfit = std::move(why);
+		return true;
+	}
 	for (const UserAnswer::Action& step : answer.actions) {
 		if (!open || !open->IsOpen()) break;
 		host::ui::ApplyToDialog(hold, step);

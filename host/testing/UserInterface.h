@@ -87,10 +87,12 @@ public:
 	PMString HoverRowTip(const WidgetID& root, const WidgetID& tree, int32 row, const WidgetID& widget);
 
 	// Dialogs and alerts. Answers wait in a queue for the next dialog or alert that comes up modally; a dialog that
-	// was opened without waiting stays open for AnswerOpenDialog.
+	// was opened without waiting stays open for AnswerOpenDialog. An answer the dialog cannot take (a widget or
+	// button it lacks) is not done at all: AnswerOpenDialog then tells why in unfit, and a waiting answer's dialog or
+	// alert record tells it.
 	void AnswerNext(const UserAnswer& answer);
 	std::size_t PendingAnswers() const;
-	bool AnswerOpenDialog(const UserAnswer& answer);
+	bool AnswerOpenDialog(const UserAnswer& answer, std::string* unfit = nullptr);
 	bool IsDialogOpen() const;
 	const std::vector<AlertRecord>& Alerts() const;
 	const std::vector<DialogRecord>& Dialogs() const;

@@ -158,6 +158,32 @@ TEST_F(SessionLanguageTest, AnAnswerThatNoDialogTakesIsAFailure) {
 	EXPECT_EQ(run.err, "test.session:1: no dialog or alert came up to take this answer\n");
 }
 
+// The warning comes up when Return commits a formula the model refuses; it has OK and Cancel, and no fields.
+TEST_F(SessionLanguageTest, AnAnswerTheDialogCannotTakeEndsTheRunWithNothingOfItDone) {
+	struct Case {
+		const char* answer;
+		const char* why;
+	};
+	const Case cases[] = {
+		{"answer Yes", "it has no Yes button"},
+		{"answer 2", "a button's number answers an alert, not a dialog"},
+		{"answer OK Formulas.formula \"x\"", "it has no field 0x"},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.answer);
+		// Each case in a document of its own.
+		const SessionRun run = Run(std::string("new Case\n") + kTable +
+								   "panel show Formulas\nselect cell T.A1\nfocus Formulas.formula\ntype \"1+(\"\n" +
+								   c.answer + "\nkey Return\nframe After\n");
+		EXPECT_EQ(run.result.ExitCode(), 2) << run.err;
+		EXPECT_EQ(run.err.rfind("test.session:9: the dialog ", 0), 0u) << run.err;
+		EXPECT_NE(run.err.find(std::string("cannot take the answer given: ") + c.why), std::string::npos) << run.err;
+		EXPECT_NE(run.err.find("; it was cancelled"), std::string::npos) << run.err;
+		EXPECT_NE(run.out.find("-> Cancel"), std::string::npos) << run.out;
+		EXPECT_EQ(run.out.find("frame After"), std::string::npos) << "a line after the bad one ran";
+	}
+}
+
 TEST_F(SessionLanguageTest, TextsAreQuotedWithEscapesAndCommentsAreLeftOut) {
 	const SessionRun run = Run(std::string("# a comment\n") + kTable +
 							   "cell \"T\".A1 \"say \\\"hi\\\"\\rtwice\"  # a comment after the step\n"

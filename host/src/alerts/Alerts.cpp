@@ -23,7 +23,9 @@ int16 RunAlert(AlertRecord::Kind kind, const PMString& message, const std::vecto
 	UserAnswer answer;
 	if (ui && ui->TakeAnswer(&answer)) {
 		record.answered = true;
-		record.chosen = AlertButtonFor(answer, record.buttons, record.chosen);
+		const int16 chosen = AlertButtonFor(answer, record.buttons, record.chosen, &record.unfitAnswer);
+		// An answer that does not fit is not taken at all.
+		if (record.unfitAnswer.empty()) record.chosen = chosen;
 	}
 	const int16 chosen = record.chosen;
 	if (ui) ui->Alerts().push_back(std::move(record));

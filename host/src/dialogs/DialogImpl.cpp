@@ -100,6 +100,10 @@ void DialogImpl::WaitForDialog(bool16) {
 		record->shown = Snapshot(view);
 		record->answered = answered;
 	}
+	if (std::string unfit = UnfitSteps(view, answer); !unfit.empty()) {
+		if (DialogRecord* record = RecordAt(fRecord)) record->unfitAnswer = std::move(unfit);
+		answer.actions.clear();
+	}
 	for (const UserAnswer::Action& action : answer.actions) {
 		if (!fOpen) break;
 		ApplyToDialog(view, action);

@@ -95,6 +95,39 @@ std::string UserAnswer::Describe() const {
 	return out.empty() ? "nothing" : out;
 }
 
+std::string UnfitSteps(IControlView* root, const UserAnswer& answer) {
+	std::string why;
+	auto add = [&why](const std::string& what) { why += (why.empty() ? "" : "; ") + what; };
+	for (const UserAnswer::Action& action : answer.actions) {
+		switch (action.step) {
+			case UserAnswer::Step::kSetText:
+				if (!Find(root, action.widget)) add("it has no field " + Hex(action.widget.Get()));
+				break;
+			case UserAnswer::Step::kSetState:
+				if (InterfacePtr<ITriStateControlData> state(Find(root, action.widget), IID_ITRISTATECONTROLDATA); !state)
+					add("it has no button, radio button or check box " + Hex(action.widget.Get()));
+				break;
+			case UserAnswer::Step::kClick:
+				if (!Find(root, action.widget)) add("it has no widget " + Hex(action.widget.Get()));
+				break;
+			case UserAnswer::Step::kYes:
+			case UserAnswer::Step::kNo: {
+				const char* name = action.step == UserAnswer::Step::kYes ? "Yes" : "No";
+				if (!ButtonNamed(root, name)) add(std::string("it has no ") + name + " button");
+				break;
+			}
+			case UserAnswer::Step::kButton:
+				add("a button's number answers an alert, not a dialog");
+				break;
+			case UserAnswer::Step::kOK:
+			case UserAnswer::Step::kCancel:
+			case UserAnswer::Step::kClose:
+				break;  // every dialog can be ended so
+		}
+	}
+	return why;
+}
+
 void ApplyToDialog(IControlView* root, const UserAnswer::Action& action) {
 	switch (action.step) {
 		case UserAnswer::Step::kSetText: {
@@ -133,7 +166,8 @@ void ApplyToDialog(IControlView* root, const UserAnswer::Action& action) {
 	}
 }
 
-int16 AlertButtonFor(const UserAnswer& answer, const std::vector<std::string>& buttons, int16 defaultButton) {
+int16 AlertButtonFor(const UserAnswer& answer, const std::vector<std::string>& buttons, int16 defaultButton,
+					 std::string* unfit) {
 	const auto count = static_cast<int16>(buttons.size());
 	auto named = [&](const std::string& name, int16 otherwise) -> int16 {
 		for (int16 i = 0; i < count; ++i)
@@ -147,9 +181,13 @@ int16 AlertButtonFor(const UserAnswer& answer, const std::vector<std::string>& b
 			case UserAnswer::Step::kYes: return named("Yes", 1);
 			case UserAnswer::Step::kNo: return named("No", std::min<int16>(2, count));
 			case UserAnswer::Step::kButton:
+				if (unfit && (a.value < 1 || a.value > count))
+					*unfit = "it has " + std::to_string(count) + " buttons: there is no button " + std::to_string(a.value);
 				return static_cast<int16>(std::clamp<int32>(a.value, 1, std::max<int16>(1, count)));
 			case UserAnswer::Step::kClose: return defaultButton;
-			default: break;
+			default:
+				if (unfit && unfit->empty()) *unfit = "an alert has no fields to fill or click";
+				break;
 		}
 	}
 	return defaultButton;

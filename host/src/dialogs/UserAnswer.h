@@ -61,6 +61,7 @@ struct AlertRecord {
 	std::vector<std::string> buttons;
 	int16 chosen = 1;     // 1-based
 	bool answered = false;  // false: the default button, as no answer was waiting
+	std::string unfitAnswer;  // why the answer could not be taken as given; empty when it could
 };
 
 // A dialog the host opened: what the user saw when it came up and just before it closed, and how it ended.
@@ -75,12 +76,18 @@ struct DialogRecord {
 	// Fields that OK's validation refused, in order.
 	std::vector<WidgetID> refusedFields;
 	bool answered = false;
+	// Why the dialog could not take the answer given; it was then cancelled with nothing of the answer done.
+	std::string unfitAnswer;
 };
 
+// Why the dialog cannot take the answer (a widget it lacks, a button it has not: no user could do that), or empty.
+std::string UnfitSteps(IControlView* root, const UserAnswer& answer);
 // Does one step of an answer in the dialog, as the user would.
 void ApplyToDialog(IControlView* root, const UserAnswer::Action& action);
-// The 1-based button of an alert that the answer chooses, or the default when it names none.
-int16 AlertButtonFor(const UserAnswer& answer, const std::vector<std::string>& buttons, int16 defaultButton);
+// The 1-based button of an alert that the answer chooses, or the default when it names none; a button number the
+// alert has not gives its nearest button, and says so in unfit.
+int16 AlertButtonFor(const UserAnswer& answer, const std::vector<std::string>& buttons, int16 defaultButton,
+					 std::string* unfit = nullptr);
 
 }  // namespace ui
 }  // namespace host

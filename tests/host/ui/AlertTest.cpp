@@ -28,6 +28,7 @@ TEST_F(AlertTest, AYesNoAlertTakesTheAnswerGiven) {
 		const char* what;
 		std::vector<UserAnswer> answers;
 		int16 chosen;
+		std::string unfit = {};
 	};
 	const std::vector<Case> cases{
 		{"Yes", {UserAnswer::Yes()}, 1},
@@ -35,6 +36,10 @@ TEST_F(AlertTest, AYesNoAlertTakesTheAnswerGiven) {
 		{"Cancel: the last button", {UserAnswer::Cancel()}, 2},
 		{"no answer: the default", {}, 1},
 		{"a button by number", {UserAnswer().PressButton(2)}, 2},
+		// Answers no user could give: not taken, the default button instead.
+		{"a button it lacks", {UserAnswer().PressButton(3)}, 1, "it has 2 buttons: there is no button 3"},
+		{"a field", {UserAnswer().SetText(WidgetID(0x14F707), "x").PressNo()}, 1,
+		 "an alert has no fields to fill or click"},
 	};
 	for (const Case& c : cases) {
 		for (const UserAnswer& a : c.answers) user->AnswerNext(a);
@@ -43,6 +48,7 @@ TEST_F(AlertTest, AYesNoAlertTakesTheAnswerGiven) {
 				  c.chosen)
 			<< c.what;
 		EXPECT_EQ(user->Alerts().back().chosen, c.chosen) << c.what;
+		EXPECT_EQ(user->Alerts().back().unfitAnswer, c.unfit) << c.what;
 		EXPECT_EQ(user->Alerts().back().buttons, (std::vector<std::string>{"Yes", "No"})) << c.what;
 	}
 	EXPECT_EQ(user->PendingAnswers(), 0u);
