@@ -4,6 +4,7 @@
 #include "K2Vector.h"
 #include "RangeData.h"
 #include "TextIDs.h"
+#include "UID.h"
 
 // On the text commands ITextModelCmds makes: what the command changed, filled in when it is processed, so that an
 // observer of its broadcast (changedBy is the command) can tell which text and which attribute classes it touched
@@ -23,4 +24,9 @@ public:
 	virtual int32 CountAttributeClasses() const = 0;
 	virtual ClassID GetNthAttributeClass(int32 n) const = 0;
 	virtual bool16 ChangesAttribute(const ClassID& attrClass) const = 0;
+	// The owned items whose anchors the change deleted (text deleted or replaced), in the text order they had, with
+	// their classes; none for other changes. The items stay in their database: their owners delete them.
+	virtual int32 CountRemovedOwnedItems() const = 0;
+	virtual UID GetNthRemovedOwnedItem(int32 n) const = 0;
+	virtual ClassID GetNthRemovedOwnedItemClass(int32 n) const = 0;
 };

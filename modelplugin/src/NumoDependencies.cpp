@@ -62,10 +62,10 @@ void DependencyIndex::Ensure(IDataBase* db) {
 	if (fPending.empty()) return;
 	std::unordered_set<uint32> pending;
 	pending.swap(fPending);
+	Unregister(pending);
 	FormulaListImpl* list = FormulaListOf(db);
 	for (uint32 id : pending) {
 		const UID uid(id);
-		Unregister(uid);
 		const ClassID cls = db->GetClass(uid);
 		if ((cls == kNumoFormulaBoss && list && list->Contains(uid)) || cls == kNumoNameBoss) Register(db, uid);
 	}
@@ -126,27 +126,36 @@ void DependencyIndex::Register(IDataBase* db, UID reader) {
 	fReads[reader.Get()] = std::move(reads);
 }
 
-void DependencyIndex::Unregister(UID reader) {
-	auto found = fReads.find(reader.Get());
-	if (found == fReads.end()) return;
-	const Reads& reads = found->second;
-	for (const std::u32string& name : reads.names) {
+void DependencyIndex::Unregister(const std::unordered_set<uint32>& readers) {
+	// Each list that holds one of them is walked once, however many of them it holds.
+	std::unordered_set<std::u32string> names;
+	std::unordered_map<TableReaders*, std::unordered_set<uint64>> tables;  // and the cells read there
+	for (uint32 id : readers) {
+		auto found = fReads.find(id);
+		if (found == fReads.end()) continue;
+		for (const std::u32string& name : found->second.names) names.insert(name);
+		for (const Reads::Ref& ref : found->second.refs)
+			if (TableReaders* table = Find(ref, found->second.ownTable))
+				tables[table].insert(CellKey(ref.area.top, ref.area.left));
+		fReads.erase(found);
+	}
+	auto going = [&readers](UID uid) { return readers.count(uid.Get()) > 0; };
+	for (const std::u32string& name : names) {
 		auto it = fByName.find(name);
 		if (it == fByName.end()) continue;
-		std::erase(it->second, reader);
+		std::erase_if(it->second, going);
 		if (it->second.empty()) fByName.erase(it);
 	}
-	for (const Reads::Ref& ref : reads.refs) {
-		TableReaders* readers = Find(ref, reads.ownTable);
-		if (!readers) continue;
-		std::erase(readers->all, reader);
-		if (auto cell = readers->cells.find(CellKey(ref.area.top, ref.area.left)); cell != readers->cells.end()) {
-			std::erase(cell->second, reader);
-			if (cell->second.empty()) readers->cells.erase(cell);
+	for (auto& [table, cellKeys] : tables) {
+		std::erase_if(table->all, going);
+		for (uint64 key : cellKeys) {
+			auto cell = table->cells.find(key);
+			if (cell == table->cells.end()) continue;
+			std::erase_if(cell->second, going);
+			if (cell->second.empty()) table->cells.erase(cell);
 		}
-		std::erase_if(readers->ranges, [&](const TableReaders::Range& r) { return r.reader == reader; });
+		std::erase_if(table->ranges, [&](const TableReaders::Range& r) { return going(r.reader); });
 	}
-	fReads.erase(found);
 }
 
 void DependencyIndex::Append(const std::vector<UID>& readers, std::unordered_set<uint32>& seen, std::vector<UID>& out) {

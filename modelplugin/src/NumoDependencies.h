@@ -55,7 +55,7 @@ private:
 
 	void Ensure(IDataBase* db);
 	void Register(IDataBase* db, UID reader);
-	void Unregister(UID reader);
+	void Unregister(const std::unordered_set<uint32>& readers);
 	TableReaders* Find(const Reads::Ref& ref, UID ownTable);
 	TableReaders& Make(const Reads::Ref& ref, UID ownTable);
 	void CellReaders(TableReaders* readers, int32 row, int32 column, std::unordered_set<uint32>& seen,

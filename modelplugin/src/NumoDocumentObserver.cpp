@@ -18,6 +18,7 @@
 #include "InterfacePtr.h"
 #include "NumoCommand.h"
 #include "NumoFormulaEngine.h"
+#include "NumoFormulaText.h"
 #include "NumoModelIDs.h"
 #include "NumoModelImpls.h"
 #include "PlugInRegistration.h"
@@ -53,9 +54,16 @@ bool EndsParagraph(textchar c) { return c == kTextChar_CR || c == kTextChar_Tabl
 struct Reached {
 	bool all = false;  // a change that tells nothing of itself
 	std::unordered_set<uint32> formulas, cells;
+	std::unordered_set<uint32> removed;  // formulas whose anchors went with the text
 
-	bool Empty() const { return !all && formulas.empty() && cells.empty(); }
+	bool Empty() const { return !all && formulas.empty() && cells.empty() && removed.empty(); }
 	void Clear() { *this = Reached(); }
+	void Merge(Reached&& other) {
+		all = all || other.all;
+		formulas.merge(other.formulas);
+		cells.merge(other.cells);
+		removed.merge(other.removed);
+	}
 };
 
 class DocumentObserver final : public CObserver {
@@ -96,6 +104,9 @@ public:
 		}
 		// The editing mark and the attributes of the text around results change nothing a formula shows.
 		if (!change->ChangesText() && !FormatsResults(*change)) return;
+		for (int32 i = 0; i < change->CountRemovedOwnedItems(); ++i)
+			if (change->GetNthRemovedOwnedItemClass(i) == kNumoFormulaBoss)
+				fReached.removed.insert(change->GetNthRemovedOwnedItem(i).Get());
 		for (const RangeData& range : change->GetRanges()) {
 			if (change->ChangesText()) {
 				NoteCell(story, range.Start());
@@ -126,11 +137,13 @@ public:
 			refresh->SetItemList(list->GetUIDList());
 		} else {
 			UIDList items(db);
-			for (const auto* set : {&reached.formulas, &reached.cells})
+			for (const auto* set : {&reached.removed, &reached.formulas, &reached.cells})
 				for (uint32 uid : *set) items.Append(UID(uid));
 			refresh->SetItemList(items);
 		}
-		CmdUtils::ProcessCommand(refresh);
+		// A failed refresh is taken back whole, yet what it reached has changed all the same (formulas without
+		// anchors are still listed): the next batch's refresh takes it up again.
+		if (CmdUtils::ProcessCommand(refresh) != kSuccess) fReached.Merge(std::move(reached));
 	}
 
 private:
@@ -159,8 +172,11 @@ private:
 	Reached fReached;
 };
 
-// Item list: formulas and cells (their content bosses) the user's changes reached. The formulas are shown again,
-// evaluated when live updates are on; with live updates on every formula that reads the cells follows, transitively.
+// Item list: formulas and cells (their content bosses) the user's changes reached. A formula whose anchor went with
+// the user's text (it stands nowhere now) leaves the document, as the delete command takes it out; the others are
+// shown again, evaluated when live updates are on; with live updates on every formula that reads the cells follows,
+// transitively. A cell that lost its formula reads as its text: the deletion changed that cell's text, so it is
+// listed too.
 class RefreshFormulasCmd final : public NumoCommand {
 public:
 	using NumoCommand::NumoCommand;
@@ -169,24 +185,34 @@ protected:
 	ErrorCode Change() override {
 		IDataBase* db = DB();
 		if (!db) return kSuccess;
+		FormulaListImpl* list = FormulaListOf(db);
 		FormulaChanges changes;
+		std::vector<UID> gone;
 		for (UID uid : Items()) {
 			const ClassID cls = db->GetClass(uid);
 			if (cls == kNumoFormulaBoss) {
-				changes.shown.push_back(uid);
+				// A failed command may have put an anchor back since: only what stands nowhere now goes.
+				if (list && list->Contains(uid) && RangeOfFormula(db, uid).start < 0)
+					gone.push_back(uid);
+				else
+					changes.shown.push_back(uid);
 			} else if (InterfacePtr<ICellContent> cell(db, uid, IID_ICELLCONTENT); cell) {
 				const GridAddress at = cell->GetGridAddress();
 				const UID table = cell->GetTableModelRef().GetUID();
 				if (table != kInvalidUID && at.row != kBadCoord) changes.cells.push_back(CellPosition{table, at.row, at.col});
 			}
 		}
+		DropFormulas(db, gone);
+		fRemoved = !gone.empty();
 		return FollowChanges(db, changes, false, &fEvaluated);
 	}
 	void DoNotify() override {
+		if (fRemoved) Notify(kNumoFormulaRemovedMessage, IID_INUMOFORMULALIST);
 		if (fEvaluated > 0) Notify(kNumoFormulaEvaluatedMessage, IID_INUMOFORMULA);
 	}
 
 private:
+	bool fRemoved = false;
 	int32 fEvaluated = 0;
 };
 

@@ -230,9 +230,18 @@ ErrorCode RemoveFormula(IDataBase* db, UID formula, bool keepText) {
 	FormulaChanges changes;
 	if (auto cell = CellOfFormula(db, formula)) changes.cells.push_back(*cell);
 	if (ErrorCode result = UnanchorFormula(db, formula, keepText); result != kSuccess) return result;
-	list->Remove(formula);
-	db->DeleteUID(formula);
+	DropFormulas(db, {formula});
 	return FollowChanges(db, changes, false);
+}
+
+void DropFormulas(IDataBase* db, const std::vector<UID>& formulas) {
+	FormulaListImpl* list = FormulaListOf(db);
+	if (!list) return;
+	std::vector<UID> listed;
+	for (UID uid : formulas)
+		if (list->Contains(uid)) listed.push_back(uid);
+	list->Remove(listed);
+	for (UID uid : listed) db->DeleteUID(uid);
 }
 
 ErrorCode SetFormulaText(IDataBase* db, UID formula, const WideString& text) {

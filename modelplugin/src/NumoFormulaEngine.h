@@ -30,6 +30,9 @@ ErrorCode MakeFormulaFromText(IDataBase* db, UID story, int32 start, int32 end, 
 // Takes a formula out of the document: its anchor, its place in the list, its boss; the text it shows goes too, or
 // stays as plain text when asked.
 ErrorCode RemoveFormula(IDataBase* db, UID formula, bool keepText);
+// The part of that after the anchor has gone: the listed ones of the formulas leave the list (its dependency index
+// forgets them) and the database. What read their cells is the caller's to bring up to date.
+void DropFormulas(IDataBase* db, const std::vector<UID>& formulas);
 
 // The parsed form of a formula's text, or the parser's code. An empty text stays empty.
 ErrorCode ParsedForm(const WideString& text, WideString* written);

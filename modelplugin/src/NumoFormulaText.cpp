@@ -1,5 +1,6 @@
 #include "NumoFormulaText.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "AttributeBossList.h"
@@ -136,13 +137,19 @@ FormulaRange RangeOfFormula(IDataBase* db, UID formula) {
 	const int32 anchor = AnchorIndex(db, formula, &range.story);
 	FormulaImpl* impl = FormulaOf(db, formula);
 	if (anchor < 0 || !impl) return range;
-	// The text shown before the anchor never reaches back over the start of the anchor's thread.
-	int32 start = anchor - impl->GetShownLength();
+	// The text shown before the anchor never reaches back over the start of the anchor's thread, nor over another
+	// anchor: after the user deleted some of it, the length kept is more than it holds.
+	int32 start = std::max(anchor - impl->GetShownLength(), 0);
 	if (InterfacePtr<ITextModel> model = TextModel(range.story)) {
 		InterfacePtr<ITextStoryThread> thread(model->QueryStoryThread(anchor));
 		if (thread && start < thread->GetTextStart()) start = thread->GetTextStart();
+		for (int32 i = anchor - 1; i >= start; --i)
+			if (model->GetChar(i) == kTextChar_ObjectAnchor) {
+				start = i + 1;
+				break;
+			}
 	}
-	range.start = start < 0 ? 0 : start;
+	range.start = start;
 	range.end = anchor + 1;
 	return range;
 }

@@ -107,20 +107,40 @@ void FormulaListImpl::Add(UID formula) {
 	TouchReader(formula);
 }
 
-void FormulaListImpl::Remove(UID formula) {
-	auto it = std::find(fFormulas.begin(), fFormulas.end(), formula);
-	if (it == fFormulas.end()) return;
-	const auto at = it - fFormulas.begin();
-	fFormulas.erase(it);
-	fListed.erase(formula.Get());
+void FormulaListImpl::Remove(UID formula) { Remove(std::vector<UID>{formula}); }
+
+void FormulaListImpl::Remove(const std::vector<UID>& formulas) {
+	std::unordered_set<uint32> going;
+	for (UID uid : formulas)
+		if (Contains(uid)) going.insert(uid.Get());
+	if (going.empty()) return;
+	// One walk for them all; each keeps the place it had, for the undo.
+	std::vector<std::pair<size_t, UID>> removed;
+	size_t kept = 0;
+	for (size_t i = 0; i < fFormulas.size(); ++i) {
+		if (going.count(fFormulas[i].Get()))
+			removed.emplace_back(i, fFormulas[i]);
+		else
+			fFormulas[kept++] = fFormulas[i];
+	}
+	fFormulas.resize(kept);
+	for (const auto& [at, uid] : removed) fListed.erase(uid.Get());
 	if (IDataBase* db = ::GetDataBase(this); db && CommandJournal::IsRecording())
 		CommandJournal::RecordUndo(
-			[this, formula, at] {
-				fFormulas.insert(fFormulas.begin() + at, formula);
-				fListed.insert(formula.Get());
+			[this, removed] {
+				std::vector<UID> merged;
+				merged.reserve(fFormulas.size() + removed.size());
+				size_t next = 0;
+				for (const auto& [at, uid] : removed) {
+					while (merged.size() < at) merged.push_back(fFormulas[next++]);
+					merged.push_back(uid);
+					fListed.insert(uid.Get());
+				}
+				merged.insert(merged.end(), fFormulas.begin() + static_cast<std::ptrdiff_t>(next), fFormulas.end());
+				fFormulas = std::move(merged);
 			},
 			db);
-	TouchReader(formula);
+	for (const auto& [at, uid] : removed) TouchReader(uid);
 }
 
 void FormulaListImpl::TouchReader(UID reader) {

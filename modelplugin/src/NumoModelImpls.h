@@ -36,6 +36,8 @@ public:
 
 	void Add(UID formula);
 	void Remove(UID formula);
+	// Those of the formulas that are listed, in one walk of the list.
+	void Remove(const std::vector<UID>& formulas);
 	bool Contains(UID formula) const { return fListed.count(formula.Get()) > 0; }
 	const std::vector<UID>& Formulas() const { return fFormulas; }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "IBoolData.h"
@@ -275,6 +277,116 @@ TEST_F(FormulaTextTest, TheUsersEditsRefreshFormulasOncePerBatch) {
 	EXPECT_EQ(host->CountCommands(kNumoRefreshFormulasCmdBoss), 1);
 	EXPECT_EQ(host->CountCommands(kNumoEvaluateFormulaCmdBoss), 0);
 	EXPECT_EQ(Story(), "baTotal: 7#");
+}
+
+// The user's deletion or replacement of text that holds anchors takes their formulas out of the document, as the
+// delete command does, with one broadcast per batch; text beside the anchors takes none.
+TEST_F(FormulaTextTest, TheUsersDeletionOfAnchorsTakesTheirFormulasOut) {
+	UID first = kInvalidUID, second = kInvalidUID, third = kInvalidUID;
+	ASSERT_EQ(NewFormula(7, "1+2", &first), kSuccess);
+	Type(text->TotalLength() - 1, " and ");
+	ASSERT_EQ(NewFormula(text->TotalLength() - 1, "10*10", &second), kSuccess);
+	Type(text->TotalLength() - 1, " or ");
+	ASSERT_EQ(NewFormula(text->TotalLength() - 1, "5", &third), kSuccess);
+	ASSERT_EQ(Story(), "Total: 3# and 100# or 5#");
+	InterfacePtr<ITextModelCmds> cmds(text, IID_ITEXTMODELCMDS);
+	auto at = [&](const char* part) { return static_cast<int32>(Story().find(part)); };
+	const struct {
+		const char* what;
+		std::function<ICommand*()> edit;
+		const char* story;
+		std::vector<UID> gone;
+	} cases[] = {
+		{"text beside the anchors", [&] { return cmds->DeleteCmd(0, 2); }, "tal: 3# and 100# or 5#", {}},
+		{"a deletion over two anchors", [&] { return cmds->DeleteCmd(at("3#"), at(" or") - at("3#")); }, "tal:  or 5#",
+		 {first, second}},
+		{"a replacement over an anchor", [&] { return cmds->ReplaceCmd(at("5#"), 2, std::make_shared<WideString>("five")); },
+		 "tal:  or five", {third}},
+	};
+	for (const auto& c : cases) {
+		const int32 listed = list->GetCount(), objects = db->GetObjectCount();
+		modeltest::Broadcasts broadcasts(db);
+		host->ClearCommands();
+		InterfacePtr<ICommand> edit(c.edit());
+		ASSERT_EQ(CmdUtils::ProcessCommand(edit), kSuccess) << c.what;
+		EXPECT_EQ(Story(), c.story) << c.what;
+		EXPECT_EQ(list->GetCount(), listed - static_cast<int32>(c.gone.size())) << c.what;
+		EXPECT_EQ(db->GetObjectCount(), objects - static_cast<int32>(c.gone.size())) << c.what;
+		for (UID formula : c.gone) EXPECT_EQ(db->GetClass(formula), kInvalidClass) << c.what;
+		EXPECT_EQ(host->CountCommands(kNumoRefreshFormulasCmdBoss), 1) << c.what;
+		const Heard removed{IID_INUMOFORMULALIST, kNumoFormulaRemovedMessage, kNumoRefreshFormulasCmdBoss};
+		EXPECT_EQ(std::count(broadcasts.Heard().begin(), broadcasts.Heard().end(), removed), c.gone.empty() ? 0 : 1)
+			<< c.what;
+	}
+}
+
+// A user's command that fails is taken back whole, the anchor it deleted with it, so the formula stays. A refresh
+// that fails is taken back whole too, the formulas it removed back in their places, and the next batch's refresh
+// makes good what it left.
+TEST_F(FormulaTextTest, AFailedDeletionKeepsTheFormulaAndAFailedRefreshIsMadeGood) {
+	UID first = kInvalidUID;
+	ASSERT_EQ(NewFormula(7, "1+2", &first), kSuccess);
+	for (const char* more : {"10*10", "5", "6"}) {
+		Type(text->TotalLength() - 1, " and ");
+		ASSERT_EQ(NewFormula(text->TotalLength() - 1, more), kSuccess);
+	}
+	ASSERT_EQ(Story(), "Total: 3# and 100# and 5# and 6#");
+	const UIDList listed = list->GetUIDList();
+	InterfacePtr<ITextModelCmds> cmds(text, IID_ITEXTMODELCMDS);
+	auto remove = [&](int32 start, int32 length) {
+		InterfacePtr<ICommand> cmd(cmds->DeleteCmd(start, length));
+		return CmdUtils::ProcessCommand(cmd);
+	};
+	modeltest::Broadcasts broadcasts(db);
+	InterfacePtr<ICommand> failing(CmdUtils::CreateCommand(modelfakes::kCompositeCmdBoss));
+	static_cast<modelfakes::CompositeCmd*>(failing.get())->body = [&] {
+		EXPECT_EQ(remove(5, 4), kSuccess);
+		return kFailure;
+	};
+	EXPECT_EQ(CmdUtils::ProcessCommand(failing), kFailure);
+	EXPECT_EQ(Story(), "Total: 3# and 100# and 5# and 6#");
+	EXPECT_EQ(list->GetCount(), 4);
+	InterfacePtr<INumoFormulaTextThread> thread(db, first, IID_INUMOFORMULATEXTTHREAD);
+	ASSERT_TRUE(thread);
+	EXPECT_EQ(thread->GetStart(), 7);
+	EXPECT_EQ(thread->GetLength(), 2);
+	for (const Heard& heard : broadcasts.Heard()) EXPECT_NE(heard.change, kNumoFormulaRemovedMessage);
+
+	// Two anchors go, and writing the last formula's result again fails.
+	host->ClearCommands();
+	host->FailNextCommand(kInsertTextCmdBoss);
+	ASSERT_EQ(remove(15, 16), kSuccess);
+	EXPECT_EQ(Story(), "Total: 3# and 1#");
+	ASSERT_FALSE(host->Commands().empty());
+	EXPECT_EQ(host->Commands().back().commandClass, kNumoRefreshFormulasCmdBoss);
+	EXPECT_EQ(host->Commands().back().result, kFailure);
+	EXPECT_EQ(list->GetUIDList(), listed) << "the list as it was, in its order";
+	for (UID formula : listed) EXPECT_TRUE(db->IsValidUID(formula));
+	Type(0, "The ");
+	EXPECT_EQ(Story(), "The Total: 3# and 6#");
+	EXPECT_EQ(list->GetUIDList(), UIDList(db, {listed.At(0), listed.At(3)}));
+	EXPECT_FALSE(db->IsValidUID(listed.At(1)));
+	EXPECT_FALSE(db->IsValidUID(listed.At(2)));
+}
+
+// The user deletes the whole result a formula shows right behind another formula's anchor: shown again, it writes
+// its text there and takes nothing of the other formula.
+TEST_F(FormulaTextTest, AFormulaShownAgainKeepsToItsOwnText) {
+	UID first = kInvalidUID, second = kInvalidUID;
+	ASSERT_EQ(NewFormula(7, "1+2", &first), kSuccess);
+	ASSERT_EQ(NewFormula(9, "5", &second), kSuccess);
+	ASSERT_EQ(Story(), "Total: 3#5#");
+	InterfacePtr<ITextModelCmds> cmds(text, IID_ITEXTMODELCMDS);
+	InterfacePtr<ICommand> remove(cmds->DeleteCmd(9, 1));
+	ASSERT_EQ(CmdUtils::ProcessCommand(remove), kSuccess);
+	EXPECT_EQ(Story(), "Total: 3#5#");
+	EXPECT_EQ(list->GetCount(), 2);
+	for (const auto& [formula, start] : {std::pair{first, 7}, std::pair{second, 9}}) {
+		InterfacePtr<INumoFormulaTextThread> thread(db, formula, IID_INUMOFORMULATEXTTHREAD);
+		ASSERT_TRUE(thread);
+		EXPECT_EQ(thread->GetStart(), start);
+		EXPECT_EQ(thread->GetLength(), 2);
+	}
 }
 
 }  // namespace

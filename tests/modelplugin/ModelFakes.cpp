@@ -33,6 +33,7 @@ std::vector<PlugInResources> Resources() {
 				 "kScratchBoss"},
 		ClassDef{kBroadcastRecorderBoss, kInvalidClass, {{IID_IOBSERVER, kBroadcastRecorderImpl}},
 				 "kBroadcastRecorderBoss"},
+		ClassDef{kCompositeCmdBoss, kInvalidClass, {{IID_ICOMMAND, kCompositeCmdImpl}}, "kCompositeCmdBoss"},
 	};
 	return {r};
 }
@@ -42,3 +43,4 @@ std::vector<PlugInResources> Resources() {
 REGISTER_PMINTERFACE(modelfakes::FakeContext, modelfakes::kFakeContextImpl);
 REGISTER_PMINTERFACE(modelfakes::FakeLocation, modelfakes::kFakeLocationImpl);
 REGISTER_PMINTERFACE(modelfakes::BroadcastRecorder, modelfakes::kBroadcastRecorderImpl);
+REGISTER_PMINTERFACE(modelfakes::CompositeCmd, modelfakes::kCompositeCmdImpl);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "CObserver.h"
 #include "CPMUnknown.h"
+#include "Command.h"
 #include "HostTest.h"
 #include "INumoContext.h"
 #include "INumoFormulaLocation.h"
@@ -19,9 +21,11 @@ constexpr ClassID kFakeContextBoss{0x9B80};
 constexpr ClassID kNoContextBoss{0x9B81};
 constexpr ClassID kScratchBoss{0x9B82};
 constexpr ClassID kBroadcastRecorderBoss{0x9B83};
+constexpr ClassID kCompositeCmdBoss{0x9B84};
 constexpr ImplementationID kFakeContextImpl{0x9B90};
 constexpr ImplementationID kFakeLocationImpl{0x9B91};
 constexpr ImplementationID kBroadcastRecorderImpl{0x9B92};
+constexpr ImplementationID kCompositeCmdImpl{0x9B93};
 
 // A context whose name a test sets.
 class FakeContext : public CPMUnknown<INumoContext> {
@@ -58,6 +62,16 @@ public:
 	std::vector<Heard> heard;
 	// Selection broadcasts carry a message, no boss.
 	bool changedByIsBoss = true;
+};
+
+// A command of the user's that does what its body does, nested commands and all, and ends as the body says.
+class CompositeCmd : public Command {
+public:
+	using Command::Command;
+	std::function<ErrorCode()> body;
+
+protected:
+	ErrorCode Do() override { return body ? body() : kSuccess; }
 };
 
 std::vector<PlugInResources> Resources();

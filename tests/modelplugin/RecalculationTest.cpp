@@ -244,4 +244,46 @@ TEST_F(RecalculationTest, AFailedChangeLeavesWhatFormulasReadAsTheirTextsAreAgai
 	EXPECT_EQ(Cell(second, 0, 0), "1");
 }
 
+// A formula whose anchor goes with the user's text leaves the document, and what read its cell reads the cell's text
+// from then on, transitively; text of a cell's shown result without its anchor only has it shown again.
+TEST_F(RecalculationTest, WhatReadAFormulaDeletedWithItsCellsTextReadsTheText) {
+	const UIDRef sheet = Table(1, 4, {{"2"}});
+	UID doubled = kInvalidUID, next = kInvalidUID, last = kInvalidUID;
+	ASSERT_EQ(Formula(sheet, 0, 1, "A1*2", &doubled), kSuccess);
+	ASSERT_EQ(Formula(sheet, 0, 2, "B1+1", &next), kSuccess);
+	ASSERT_EQ(Formula(sheet, 0, 3, "C1*10", &last), kSuccess);
+	ASSERT_EQ(Cell(sheet, 0, 3), "50");
+	InterfacePtr<INumoFormulaList> list(document, IID_INUMOFORMULALIST);
+	InterfacePtr<ITextModelCmds> cmds(story, IID_ITEXTMODELCMDS);
+	auto remove = [&](int32 column, int32 count) {
+		const RangeData cell = builder->CellRange(sheet, GridAddress(0, column));
+		InterfacePtr<ICommand> cmd(cmds->DeleteCmd(cell.Start(), count < 0 ? cell.Length() : count));
+		ASSERT_EQ(CmdUtils::ProcessCommand(cmd), kSuccess);
+	};
+
+	Type(sheet, 0, 1, "7");
+	EXPECT_EQ(list->GetCount(), 2);
+	EXPECT_EQ(db->GetClass(doubled), kInvalidClass);
+	EXPECT_EQ(Cell(sheet, 0, 1), "7");
+	EXPECT_EQ(Cell(sheet, 0, 2), "8");
+	EXPECT_EQ(Cell(sheet, 0, 3), "80");
+	remove(2, 1);
+	EXPECT_EQ(list->GetCount(), 2) << "the anchor stayed";
+	EXPECT_EQ(Cell(sheet, 0, 2), "8");
+	remove(2, -1);
+	EXPECT_EQ(list->GetCount(), 1);
+	EXPECT_EQ(db->GetClass(next), kInvalidClass);
+	EXPECT_EQ(Cell(sheet, 0, 3), "0");
+	Type(sheet, 0, 1, "9");
+	EXPECT_EQ(Cell(sheet, 0, 3), "0") << "nothing reads B1 any more";
+	Type(sheet, 0, 2, "4");
+	EXPECT_EQ(Cell(sheet, 0, 3), "40");
+
+	// With live updates off the formula goes all the same.
+	ASSERT_EQ(SetLiveUpdates(kFalse), kSuccess);
+	remove(3, -1);
+	EXPECT_EQ(list->GetCount(), 0);
+	EXPECT_EQ(db->GetClass(last), kInvalidClass);
+}
+
 }  // namespace

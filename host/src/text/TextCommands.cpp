@@ -41,24 +41,34 @@ public:
 	bool16 ChangesAttribute(const ClassID& attrClass) const override {
 		return std::find(fClasses.begin(), fClasses.end(), attrClass) != fClasses.end() ? kTrue : kFalse;
 	}
+	int32 CountRemovedOwnedItems() const override { return static_cast<int32>(fRemoved.size()); }
+	UID GetNthRemovedOwnedItem(int32 n) const override { return Removed(n) ? Removed(n)->item : kInvalidUID; }
+	ClassID GetNthRemovedOwnedItemClass(int32 n) const override { return Removed(n) ? Removed(n)->cls : kInvalidClass; }
 
-	void SetText(const RangeData& range) {
+	void SetText(const RangeData& range, std::vector<OwnedAnchor> removed = {}) {
 		fText = true;
 		fRanges = {range};
 		fClasses.clear();
+		fRemoved = std::move(removed);
 	}
 	void SetAttributes(K2Vector<RangeData> ranges, std::vector<ClassID> classes) {
 		fText = false;
 		fRanges = std::move(ranges);
 		fClasses.clear();
+		fRemoved.clear();
 		for (const ClassID& c : classes)
 			if (std::find(fClasses.begin(), fClasses.end(), c) == fClasses.end()) fClasses.push_back(c);
 	}
 
 private:
+	const OwnedAnchor* Removed(int32 n) const {
+		return n >= 0 && n < CountRemovedOwnedItems() ? &fRemoved[static_cast<std::size_t>(n)] : nullptr;
+	}
+
 	bool fText = false;
 	K2Vector<RangeData> fRanges;
 	std::vector<ClassID> fClasses;
+	std::vector<OwnedAnchor> fRemoved;
 };
 
 // A command on one story: the story is the first item of the command's list.
@@ -71,8 +81,8 @@ protected:
 		InterfacePtr<ITextChangeData> data(this, IID_ITEXTCHANGEDATA);
 		return data ? static_cast<TextChangeData*>(data.get()) : nullptr;
 	}
-	void ChangedText(int32 start, int32 length) const {
-		if (TextChangeData* data = ChangeData()) data->SetText(RangeData(start, start + length));
+	void ChangedText(int32 start, int32 length, std::vector<OwnedAnchor> removed = {}) const {
+		if (TextChangeData* data = ChangeData()) data->SetText(RangeData(start, start + length), std::move(removed));
 	}
 	TextModelImpl* Model() const {
 		if (ItemList().Length() < 1) return nullptr;
@@ -185,14 +195,16 @@ protected:
 		const int32 end = fStart + fLength;
 		if (ErrorCode e = model->CheckDelete(fStart, end); e != kSuccess) return e;
 		if (!fReplacement) {
+			std::vector<OwnedAnchor> removed = OwnedItemsIn(*model, end);
 			model->Delete(fStart, end);
-			ChangedText(fStart, 0);
+			ChangedText(fStart, 0, std::move(removed));
 			return kSuccess;
 		}
 		const std::u32string& text = fReplacement->GetText();
 		if (ErrorCode e = model->CheckInsert(fStart, text); e != kSuccess) return e;
 		const int32 n = static_cast<int32>(text.size());
-		ChangedText(fStart, n);
+		// Every anchor of the replaced range goes, the first character's too.
+		ChangedText(fStart, n, OwnedItemsIn(*model, end));
 		if (fLength == 0) {
 			model->Insert(fStart, text);
 			return kSuccess;
@@ -206,6 +218,14 @@ protected:
 	void DoNotify() override { Notify(kTextChangedMessage, IID_ITEXTMODEL); }
 
 private:
+	// The owned items anchored from fStart to end, from the story's index: no walk over the text.
+	std::vector<OwnedAnchor> OwnedItemsIn(const TextModelImpl& model, int32 end) const {
+		const auto [first, last] = model.OwnedIn(fStart, end);
+		const auto& owned = model.OwnedAnchors();
+		return std::vector<OwnedAnchor>(owned.begin() + static_cast<std::ptrdiff_t>(first),
+										owned.begin() + static_cast<std::ptrdiff_t>(last));
+	}
+
 	int32 fStart = 0;
 	int32 fLength = 0;
 	std::shared_ptr<WideString> fReplacement;

@@ -288,6 +288,61 @@ TEST_F(TextModelTest, TextCommandsTellWhatTheyChanged) {
 	InterfacePtr<ITextChangeData> none(refused, IID_ITEXTCHANGEDATA);
 	EXPECT_TRUE(none->GetRanges().empty());
 	EXPECT_FALSE(none->ChangesText());
+	EXPECT_EQ(none->CountRemovedOwnedItems(), 0);
+}
+
+// Deleting and replacing tell which owned items went with the text, and of which class, so that their owners can
+// delete them; the host leaves them in the database. Every case starts from "a#b#c#d" in a story of its own.
+TEST_F(TextModelTest, DeletionsTellTheOwnedItemsTheyTookOut) {
+	IDataBase* db = story.GetDataBase();
+	const ClassID classes[] = {textfakes::kOwnedThingBoss, textfakes::kOtherOwnedThingBoss, textfakes::kOwnedThingBoss};
+	auto replacing = [](const char* text) { return std::make_shared<WideString>(text); };
+	const struct {
+		const char* what;
+		std::function<ICommand*(ITextModelCmds*)> make;
+		std::vector<int> removed;  // which of the three items, in text order
+		const char* text;
+	} cases[] = {
+		{"a deletion over two anchors", [](ITextModelCmds* c) { return c->DeleteCmd(1, 3); }, {0, 1}, "ac#d\r"},
+		{"a deletion of an anchor alone", [](ITextModelCmds* c) { return c->DeleteCmd(5, 1); }, {2}, "a#b#cd\r"},
+		{"a replacement from an anchor", [&](ITextModelCmds* c) { return c->ReplaceCmd(3, 2, replacing("XY")); }, {1},
+		 "a#bXY#d\r"},
+		{"a replacement by nothing", [&](ITextModelCmds* c) { return c->ReplaceCmd(0, 7, replacing("")); }, {0, 1, 2},
+		 "\r"},
+		{"a deletion beside the anchors", [](ITextModelCmds* c) { return c->DeleteCmd(2, 1); }, {}, "a##c#d\r"},
+		{"an empty deletion on an anchor", [](ITextModelCmds* c) { return c->DeleteCmd(1, 0); }, {}, "a#b#c#d\r"},
+		{"an insertion", [&](ITextModelCmds* c) { return c->InsertCmd(1, replacing("z")); }, {}, "az#b#c#d\r"},
+		{"attributes over the anchors", [](ITextModelCmds* c) { return c->ApplyCmd(0, 7, Size(2), kCharAttrStrandBoss); },
+		 {}, "a#b#c#d\r"},
+	};
+	for (const auto& c : cases) {
+		const UIDRef own = builder->StoryOf(builder->NewTextFrame("abcd"));
+		InterfacePtr<ITextModelCmds> cmds(own, IID_ITEXTMODELCMDS);
+		std::vector<UID> items;
+		for (int32 i = 0; i < 3; ++i) {
+			items.push_back(db->NewUID(classes[i]));
+			ASSERT_EQ(Run(cmds->InsertOwnedItemCmd(2 * i + 1, items.back())), kSuccess) << c.what;
+		}
+		InterfacePtr<ICommand> cmd(c.make(cmds));
+		InterfacePtr<ITextChangeData> change(cmd, IID_ITEXTCHANGEDATA);
+		ASSERT_EQ(CmdUtils::ProcessCommand(cmd), kSuccess) << c.what;
+		std::string text = builder->Text(own);
+		for (std::size_t at; (at = text.find("\xEF\xBF\xBC")) != std::string::npos;) text.replace(at, 3, "#");
+		EXPECT_EQ(text, c.text) << c.what;
+		ASSERT_EQ(change->CountRemovedOwnedItems(), static_cast<int32>(c.removed.size())) << c.what;
+		for (std::size_t n = 0; n < c.removed.size(); ++n) {
+			const int32 i = static_cast<int32>(n);
+			EXPECT_EQ(change->GetNthRemovedOwnedItem(i), items[static_cast<std::size_t>(c.removed[n])]) << c.what;
+			EXPECT_EQ(change->GetNthRemovedOwnedItemClass(i), classes[c.removed[n]]) << c.what;
+		}
+		EXPECT_EQ(change->GetNthRemovedOwnedItem(static_cast<int32>(c.removed.size())), kInvalidUID) << c.what;
+		for (std::size_t i = 0; i < items.size(); ++i) {
+			const bool gone = std::find(c.removed.begin(), c.removed.end(), static_cast<int>(i)) != c.removed.end();
+			InterfacePtr<IOwnedItem> owned(db, items[i], IID_IOWNEDITEM);
+			ASSERT_TRUE(owned) << c.what << ": the owner deletes its objects";
+			EXPECT_EQ(owned->GetTextIndex() < 0, gone) << c.what << " " << i;
+		}
+	}
 }
 
 TEST_F(TextModelTest, OwnedItemsAreFoundWhereTheyStandAfterEveryEdit) {
