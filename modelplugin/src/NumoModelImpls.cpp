@@ -22,9 +22,47 @@ Impl* ImplOf(IDataBase* db, UID uid, const PMIID& iid) {
 	return found ? static_cast<Impl*>(found.get()) : nullptr;
 }
 
-bool SameName(const std::u32string& a, const std::u32string& b) { return numo::lang::EqualsIgnoreCase(a, b); }
+
+// Bumped by every change that may put a name lookup out of step.
+uint64 gNameGeneration = 1;
+
+std::u32string NameOfContext(IDataBase* db, UID uid) {
+	InterfacePtr<INumoContext> context(static_cast<INumoContext*>(db->Instantiate(uid, IID_INUMOCONTEXT)));
+	return context ? context->GetName().GetText() : std::u32string();
+}
+
+std::u32string NameOfName(IDataBase* db, UID uid) {
+	InterfacePtr<INumoName> name(static_cast<INumoName*>(db->Instantiate(uid, IID_INUMONAME)));
+	return name ? name->GetName().GetText() : std::u32string();
+}
 
 }  // namespace
+
+UID NameLookup::Find(IDataBase* db, const std::vector<UID>& list, const std::u32string& name, NameOf nameOf) const {
+	if (!db) return kInvalidUID;
+	if (fBuilt != gNameGeneration) {
+		fByName.clear();
+		// The first of a name in the list is the one found.
+		for (UID uid : list) fByName.emplace(numo::lang::FoldCase(nameOf(db, uid)), uid);
+		fBuilt = gNameGeneration;
+	}
+	auto it = fByName.find(numo::lang::FoldCase(name));
+	return it == fByName.end() ? kInvalidUID : it->second;
+}
+
+void NameLookup::Appended(IDataBase* db, UID uid, NameOf nameOf) {
+	const bool inStep = fBuilt == gNameGeneration;
+	Outdated(db);
+	if (!inStep) return;
+	fByName.emplace(numo::lang::FoldCase(nameOf(db, uid)), uid);
+	fBuilt = gNameGeneration;
+}
+
+void NameLookup::Outdated(IDataBase* db) {
+	++gNameGeneration;
+	// Taking a change back puts the lookups out of step again.
+	if (db && CommandJournal::IsRecording()) CommandJournal::RecordUndo([] { ++gNameGeneration; }, db);
+}
 
 FormulaListImpl* FormulaListOf(IDataBase* db) {
 	return db ? ImplOf<FormulaListImpl, INumoFormulaList>(db, db->GetRootUID(), IID_INUMOFORMULALIST) : nullptr;
@@ -188,11 +226,8 @@ int32 ContextMgrImpl::GetContextIndex(const INumoContext* context) const {
 
 UIDRef ContextMgrImpl::FindContext(const WideString& name) const {
 	IDataBase* db = ::GetDataBase(this);
-	for (UID table : fTables) {
-		InterfacePtr<INumoContext> context(static_cast<INumoContext*>(db->Instantiate(table, IID_INUMOCONTEXT)));
-		if (context && SameName(context->GetName().GetText(), name.GetText())) return UIDRef(db, table);
-	}
-	return UIDRef();
+	const UID table = fLookup.Find(db, fTables, name.GetText(), NameOfContext);
+	return table == kInvalidUID ? UIDRef() : UIDRef(db, table);
 }
 
 void ContextMgrImpl::AddTable(UID table) {
@@ -200,6 +235,7 @@ void ContextMgrImpl::AddTable(UID table) {
 	std::vector<UID> next = fTables;
 	next.push_back(table);
 	Assign(this, fTables, std::move(next));
+	fLookup.Appended(::GetDataBase(this), table, NameOfContext);
 }
 
 void ContextMgrImpl::RemoveTable(UID table) {
@@ -207,6 +243,7 @@ void ContextMgrImpl::RemoveTable(UID table) {
 	std::vector<UID> next = fTables;
 	std::erase(next, table);
 	Assign(this, fTables, std::move(next));
+	NameLookup::Outdated(::GetDataBase(this));
 }
 
 PMString DocumentContextImpl::GetName() const { return PMString(kNumoGlobalContextNameKey); }
@@ -214,19 +251,16 @@ PMString DocumentContextImpl::GetName() const { return PMString(kNumoGlobalConte
 void TableContextImpl::SetName(const PMString& name) {
 	PMString stored(name);
 	stored.SetTranslatable(kFalse);
+	// Only a named one can be listed: naming a new one puts no lookup out of step.
+	const bool renamed = !fName.IsEmpty();
 	Assign(this, fName, std::move(stored));
+	if (renamed) NameLookup::Outdated(::GetDataBase(this));
 }
 
 // Names.
 
 UID NameTableImpl::FindName(const WideString& name) const {
-	IDataBase* db = ::GetDataBase(this);
-	if (!db) return kInvalidUID;
-	for (UID uid : fNames) {
-		InterfacePtr<INumoName> found(static_cast<INumoName*>(db->Instantiate(uid, IID_INUMONAME)));
-		if (found && SameName(found->GetName().GetText(), name.GetText())) return uid;
-	}
-	return kInvalidUID;
+	return fLookup.Find(::GetDataBase(this), fNames, name.GetText(), NameOfName);
 }
 
 INumoName* NameTableImpl::QueryName(const WideString& name) const {
@@ -247,31 +281,53 @@ INumoName* NameTableImpl::QueryNthName(int32 index) const {
 }
 
 int32 NameTableImpl::GetNameIndex(UID name) const {
+	if (!fListed.count(name.Get())) return -1;
 	auto it = std::find(fNames.begin(), fNames.end(), name);
 	return it == fNames.end() ? -1 : static_cast<int32>(it - fNames.begin());
 }
 
 void NameTableImpl::Insert(UID name, int32 at) {
-	if (GetNameIndex(name) >= 0) return;
-	std::vector<UID> next = fNames;
-	if (at < 0 || at > static_cast<int32>(next.size())) at = static_cast<int32>(next.size());
-	next.insert(next.begin() + at, name);
-	Assign(this, fNames, std::move(next));
-	TouchReader(::GetDataBase(this), name);
+	if (fListed.count(name.Get())) return;
+	IDataBase* db = ::GetDataBase(this);
+	const bool atEnd = at < 0 || at >= static_cast<int32>(fNames.size());
+	const auto place = atEnd ? fNames.size() : static_cast<std::size_t>(at);
+	// Taken back by removing it again, without a copy of the list.
+	if (db && CommandJournal::IsRecording())
+		CommandJournal::RecordUndo([this, name, place] {
+			fNames.erase(fNames.begin() + static_cast<std::ptrdiff_t>(place));
+			fListed.erase(name.Get());
+		}, db);
+	fNames.insert(fNames.begin() + static_cast<std::ptrdiff_t>(place), name);
+	fListed.insert(name.Get());
+	if (atEnd)
+		fLookup.Appended(db, name, NameOfName);
+	else
+		NameLookup::Outdated(db);
+	TouchReader(db, name);
 }
 
 void NameTableImpl::Remove(UID name) {
-	if (GetNameIndex(name) < 0) return;
-	std::vector<UID> next = fNames;
-	std::erase(next, name);
-	Assign(this, fNames, std::move(next));
-	TouchReader(::GetDataBase(this), name);
+	if (!fListed.count(name.Get())) return;
+	IDataBase* db = ::GetDataBase(this);
+	const auto place = static_cast<std::size_t>(std::find(fNames.begin(), fNames.end(), name) - fNames.begin());
+	if (db && CommandJournal::IsRecording())
+		CommandJournal::RecordUndo([this, name, place] {
+			fNames.insert(fNames.begin() + static_cast<std::ptrdiff_t>(place), name);
+			fListed.insert(name.Get());
+		}, db);
+	fNames.erase(fNames.begin() + static_cast<std::ptrdiff_t>(place));
+	fListed.erase(name.Get());
+	NameLookup::Outdated(db);
+	TouchReader(db, name);
 }
 
 void NameImpl::SetName(const PMString& name) {
 	PMString stored(name);
 	stored.SetTranslatable(kFalse);
+	// Only a named one can be listed: naming a new one puts no lookup out of step.
+	const bool renamed = !fName.IsEmpty();
 	Assign(this, fName, std::move(stored));
+	if (renamed) NameLookup::Outdated(::GetDataBase(this));
 }
 
 void NameImpl::SetComment(const PMString& comment) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -53,6 +54,23 @@ private:
 	DependencyIndex fDependencies;
 };
 
+// Finds a UID of a list by its name, without regard to case, at once. The list stays the truth: the lookup is built
+// from it and kept in step as entries are added at its end; any other change of a list, and any rename of a name
+// or a table, has every lookup built again at its next use (also when a failed command takes the change back).
+class NameLookup {
+public:
+	using NameOf = std::u32string (*)(IDataBase* db, UID uid);
+	UID Find(IDataBase* db, const std::vector<UID>& list, const std::u32string& name, NameOf nameOf) const;
+	// The list took the entry at its end.
+	void Appended(IDataBase* db, UID uid, NameOf nameOf);
+	// Any lookup may be out of step now.
+	static void Outdated(IDataBase* db);
+
+private:
+	mutable std::unordered_map<std::u32string, UID> fByName;
+	mutable uint64 fBuilt = 0;  // the generation it was built at; 0: never
+};
+
 class ContextMgrImpl final : public CPMUnknown<INumoContextMgr> {
 public:
 	explicit ContextMgrImpl(IPMUnknown* boss) : CPMUnknown(boss) {}
@@ -70,6 +88,7 @@ public:
 
 private:
 	std::vector<UID> fTables;
+	NameLookup fLookup;
 };
 
 // The document's own context, of the global names.
@@ -109,6 +128,8 @@ public:
 
 private:
 	std::vector<UID> fNames;
+	std::unordered_set<uint32> fListed;
+	NameLookup fLookup;
 };
 
 class NameImpl final : public CPMUnknown<INumoName> {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "ErrorUtils.h"
@@ -219,6 +220,54 @@ TEST_F(ScratchAndNamesTest, ModifyMoveReplaceAndDeleteNames) {
 	});
 	EXPECT_EQ(moved, kInvalidParameterError);
 	EXPECT_EQ(names->GetNameIndex(rate), 0);
+}
+
+// Names are found at once; what a failed command did to them is taken back, the lookups with it.
+TEST_F(ScratchAndNamesTest, NamesAreFoundAsTheyStandAfterFailedCommands) {
+	UID rate = kInvalidUID;
+	ASSERT_EQ(AddName(document, "Rate", "0.5", "", &rate), kSuccess);
+	auto rename = [&](UID name, const char* to) {
+		return Process(kNumoModifyNameCmdBoss, UIDList(db, {name}), [to](ICommand* cmd) {
+			InterfacePtr<INumoName>(cmd, IID_INUMONAME)->SetName(PMString(to));
+			InterfacePtr<IWideStringData>(cmd, IID_IWIDESTRINGDATA)->Set(WideString("0.5"));
+		});
+	};
+	auto failing = [&](const std::function<void()>& change) {
+		InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(modelfakes::kCompositeCmdBoss));
+		static_cast<modelfakes::CompositeCmd*>(cmd.get())->body = [&] {
+			change();
+			return kFailure;
+		};
+		return CmdUtils::ProcessCommand(cmd);
+	};
+
+	// Added and renamed inside a command that fails: none of it stays.
+	EXPECT_EQ(failing([&] {
+				  EXPECT_EQ(AddName(document, "Tax", "0.2"), kSuccess);
+				  EXPECT_NE(names->FindName(WideString("TAX")), kInvalidUID);
+				  EXPECT_EQ(rename(rate, "Discount"), kSuccess);
+				  EXPECT_EQ(names->FindName(WideString("discount")), rate);
+			  }),
+			  kFailure);
+	EXPECT_EQ(names->GetNameCount(), 1);
+	EXPECT_EQ(names->FindName(WideString("Tax")), kInvalidUID);
+	EXPECT_EQ(names->FindName(WideString("Discount")), kInvalidUID);
+	EXPECT_EQ(names->FindName(WideString("rate")), rate);
+
+	// Deleted inside a command that fails: back in its place.
+	UID tax = kInvalidUID;
+	ASSERT_EQ(AddName(document, "Tax", "0.2", "", &tax), kSuccess);
+	EXPECT_EQ(failing([&] { EXPECT_EQ(Process(kNumoDeleteNameCmdBoss, UIDList(db, {rate})), kSuccess); }), kFailure);
+	EXPECT_EQ(names->GetNameIndex(rate), 0);
+	EXPECT_EQ(names->GetNameIndex(tax), 1);
+	EXPECT_EQ(names->FindName(WideString("RATE")), rate);
+
+	// A name freed by a rename can be taken by another.
+	ASSERT_EQ(rename(rate, "Discount"), kSuccess);
+	EXPECT_EQ(AddName(document, "rate", "1"), kSuccess);
+	EXPECT_NE(names->FindName(WideString("Rate")), rate);
+	EXPECT_EQ(names->FindName(WideString("Discount")), rate);
+	EXPECT_EQ(AddName(document, "DISCOUNT", "1"), kNumoNameExistsErrorCode);
 }
 
 TEST_F(ScratchAndNamesTest, ParserCodesHaveTheirTextsForTheHost) {
