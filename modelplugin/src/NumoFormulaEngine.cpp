@@ -130,6 +130,7 @@ ErrorCode FollowChanges(IDataBase* db, const FormulaChanges& changes, bool force
 	DependencyIndex& index = list->Dependencies();
 	std::vector<UID> nodes = seeds;
 	for (const CellPosition& cell : changes.cells) index.ReadersOfCell(db, cell.table, cell.row, cell.column, nodes);
+	for (const TableArea& area : changes.areas) index.ReadersOfArea(db, area.table, area.area, nodes);
 	// A name's formula changed: what reads it follows, through the name.
 	nodes.insert(nodes.end(), changes.names.begin(), changes.names.end());
 	for (const std::u32string& name : changes.nameTexts) index.ReadersOfNameText(db, name, nodes);
@@ -150,17 +151,12 @@ ErrorCode EnsureTableContext(IDataBase* db, UID table, bool* named) {
 	if (contexts->GetContextIndex(table) >= 0) return kSuccess;
 	InterfacePtr<INumoContext> context(db, table, IID_INUMOCONTEXT);
 	if (!context) return kNumoNoFormulaPlaceErrorCode;
-	// Bounded: among count + 1 candidates one is free.
-	for (int32 n = 1; n <= contexts->GetContextCount() + 1; ++n) {
-		PMString name(kNumoDefaultTableNamePrefix);
-		name.AppendNumber(n);
-		if (contexts->FindContext(WideString(name)).GetDataBase()) continue;
-		context->SetName(name);
-		contexts->AddTable(table);
-		if (named) *named = true;
-		return kSuccess;
-	}
-	return kFailure;
+	const PMString name = contexts->FirstFreeNumberedName(PMString(kNumoDefaultTableNamePrefix));
+	if (name.IsEmpty()) return kFailure;
+	context->SetName(name);
+	contexts->AddTable(table);
+	if (named) *named = true;
+	return kSuccess;
 }
 
 ErrorCode MakeFormula(IDataBase* db, UID story, int32 index, const WideString& text, UID* made, UID* namedTable) {

@@ -51,12 +51,12 @@ UID NameLookup::Find(IDataBase* db, const std::vector<UID>& list, const std::u32
 }
 
 void NameLookup::Appended(IDataBase* db, UID uid, NameOf nameOf) {
-	const bool inStep = fBuilt == gNameGeneration;
-	Outdated(db);
-	if (!inStep) return;
-	fByName.emplace(numo::lang::FoldCase(nameOf(db, uid)), uid);
-	fBuilt = gNameGeneration;
+	// An addition takes no name from another list, so only this lookup follows it; taking it back outdates all.
+	if (db && CommandJournal::IsRecording()) CommandJournal::RecordUndo([] { ++gNameGeneration; }, db);
+	if (fBuilt == gNameGeneration) fByName.emplace(numo::lang::FoldCase(nameOf(db, uid)), uid);
 }
+
+uint64 NameLookup::Generation() { return gNameGeneration; }
 
 void NameLookup::Outdated(IDataBase* db) {
 	++gNameGeneration;
@@ -228,6 +228,25 @@ UIDRef ContextMgrImpl::FindContext(const WideString& name) const {
 	IDataBase* db = ::GetDataBase(this);
 	const UID table = fLookup.Find(db, fTables, name.GetText(), NameOfContext);
 	return table == kInvalidUID ? UIDRef() : UIDRef(db, table);
+}
+
+PMString ContextMgrImpl::FirstFreeNumberedName(const PMString& prefix) const {
+	if (fNumberedAt != NameLookup::Generation() || !(fNumberedPrefix == prefix)) {
+		fNumberedFrom = 1;
+		fNumberedPrefix = prefix;
+	}
+	// Among the numbers up to the count of contexts one is free, as only the tables have names.
+	for (int32 from : {fNumberedFrom, 1}) {
+		for (int32 n = from; n <= GetContextCount(); ++n) {
+			PMString name(prefix);
+			name.AppendNumber(n);
+			if (FindContext(WideString(name)).GetDataBase()) continue;
+			fNumberedFrom = n;
+			fNumberedAt = NameLookup::Generation();
+			return name;
+		}
+	}
+	return PMString();
 }
 
 void ContextMgrImpl::AddTable(UID table) {

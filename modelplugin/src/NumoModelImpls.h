@@ -63,8 +63,10 @@ public:
 	UID Find(IDataBase* db, const std::vector<UID>& list, const std::u32string& name, NameOf nameOf) const;
 	// The list took the entry at its end.
 	void Appended(IDataBase* db, UID uid, NameOf nameOf);
-	// Any lookup may be out of step now.
+	// Any lookup may be out of step now: a name may have gone.
 	static void Outdated(IDataBase* db);
+	// Changes with every change that may have freed a name.
+	static uint64 Generation();
 
 private:
 	mutable std::unordered_map<std::u32string, UID> fByName;
@@ -85,10 +87,16 @@ public:
 
 	void AddTable(UID table);
 	void RemoveTable(UID table);
+	// The first free name of the prefix followed by a number from 1 on; empty when none is free.
+	PMString FirstFreeNumberedName(const PMString& prefix) const;
 
 private:
 	std::vector<UID> fTables;
 	NameLookup fLookup;
+	// The numbers below this one are taken, as long as no name has gone since the generation noted.
+	mutable int32 fNumberedFrom = 1;
+	mutable uint64 fNumberedAt = 0;
+	mutable PMString fNumberedPrefix;
 };
 
 // The document's own context, of the global names.

@@ -181,6 +181,15 @@ TEST_F(TableFormulaTest, AFormulaNamesItsTableAndBelongsToIt) {
 	ASSERT_EQ(Formula(other, 0, 0, "\"Table 1\".B2"), kSuccess);
 	EXPECT_EQ(ContextName(other), "Table 2");
 	EXPECT_EQ(Cell(other, 0, 0), "9");
+
+	// A name freed by a rename is the first free one again.
+	ASSERT_EQ(Name(table, "Sales"), kSuccess);
+	const UID third = Table(1, 1);
+	ASSERT_EQ(Formula(third, 0, 0, "1"), kSuccess);
+	EXPECT_EQ(ContextName(third), "Table 1");
+	const UID fourth = Table(1, 1);
+	ASSERT_EQ(Formula(fourth, 0, 0, "1"), kSuccess);
+	EXPECT_EQ(ContextName(fourth), "Table 3");
 }
 
 TEST_F(TableFormulaTest, RenamingATableFollowsInTheFormulasThatNameIt) {
