@@ -8,7 +8,9 @@
 // What a table command (kTableCommandBoss) does. The command's item list names the table, or for kInsertTable the
 // story; after kInsertTable it names the new table. Each command broadcasts IID_ITABLECHANGE on the document's
 // subject with kTableChangedMessage and itself as changedBy. Rows and columns cannot be inserted or deleted through
-// a merged cell: such a command fails and changes nothing.
+// a merged cell: such a command fails and changes nothing. The command's ITextChangeData tells, once it succeeded,
+// the text it changed and the owned items whose anchors went with the cells it removed; they stay in the database
+// for their owners.
 class ITableCommandData : public IPMUnknown {
 public:
 	static constexpr PMIID kDefaultIID = IID_ITABLECOMMANDDATA;
@@ -22,6 +24,7 @@ public:
 		kMergeCells,       // the cells of `area` into one, their texts joined in the anchor
 		kUnmergeCells,     // the cell anchored at `area`'s top-left back into single cells
 		kSetHeaderFooter,  // `rows` header rows and `cols` footer rows
+		kDeleteTable,      // the table: its anchor and cells leave the story, the cells and the table the database
 	};
 
 	virtual void Set(Operation operation, int32 position = 0, int32 count = 0, int32 rows = 0, int32 cols = 0,

@@ -171,13 +171,33 @@ void DependencyIndex::CellReaders(TableReaders* readers, int32 row, int32 column
 		if (range.area.Contains(row, column) && seen.insert(range.reader.Get()).second) out.push_back(range.reader);
 }
 
-void DependencyIndex::ReadersOfCell(IDataBase* db, UID table, int32 row, int32 column, std::vector<UID>& out) {
+std::vector<DependencyIndex::TableReaders*> DependencyIndex::ReadersOfTable(IDataBase* db, UID table) {
 	Ensure(db);
-	std::unordered_set<uint32> seen;
-	if (auto it = fByOwnTable.find(table.Get()); it != fByOwnTable.end()) CellReaders(&it->second, row, column, seen, out);
+	std::vector<TableReaders*> found;
+	if (auto it = fByOwnTable.find(table.Get()); it != fByOwnTable.end()) found.push_back(&it->second);
 	const std::u32string name = FoldedTableName(db, table);
-	if (name.empty()) return;
-	if (auto it = fByTableName.find(name); it != fByTableName.end()) CellReaders(&it->second, row, column, seen, out);
+	if (name.empty()) return found;
+	if (auto it = fByTableName.find(name); it != fByTableName.end()) found.push_back(&it->second);
+	return found;
+}
+
+void DependencyIndex::ReadersOfCell(IDataBase* db, UID table, int32 row, int32 column, std::vector<UID>& out) {
+	std::unordered_set<uint32> seen;
+	for (TableReaders* readers : ReadersOfTable(db, table)) CellReaders(readers, row, column, seen, out);
+}
+
+void DependencyIndex::ReadersOfArea(IDataBase* db, UID table, const numo::lang::CellArea& area, std::vector<UID>& out) {
+	std::unordered_set<uint32> seen;
+	auto meets = [&area](const numo::lang::CellArea& a) {
+		return a.top < area.bottom && area.top < a.bottom && a.left < area.right && area.left < a.right;
+	};
+	for (TableReaders* readers : ReadersOfTable(db, table)) {
+		for (const auto& [key, cellReaders] : readers->cells)
+			if (area.Contains(static_cast<int32>(key >> 32), static_cast<int32>(key & 0xFFFFFFFFu)))
+				Append(cellReaders, seen, out);
+		for (const TableReaders::Range& range : readers->ranges)
+			if (meets(range.area) && seen.insert(range.reader.Get()).second) out.push_back(range.reader);
+	}
 }
 
 void DependencyIndex::ReadersOfTableName(IDataBase* db, const std::u32string& name, std::vector<UID>& out) {

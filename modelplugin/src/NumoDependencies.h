@@ -26,6 +26,8 @@ public:
 	// (whatever table has that name now), of a name (those whose lookup finds it), and of names of a text (whatever
 	// they find). Appended, each reader once per call.
 	void ReadersOfCell(IDataBase* db, UID table, int32 row, int32 column, std::vector<UID>& out);
+	// The readers of any cell of an area of a table (by address or a range that meets it).
+	void ReadersOfArea(IDataBase* db, UID table, const numo::lang::CellArea& area, std::vector<UID>& out);
 	void ReadersOfTableName(IDataBase* db, const std::u32string& name, std::vector<UID>& out);
 	void ReadersOfName(IDataBase* db, UID name, std::vector<UID>& out);
 	void ReadersOfNameText(IDataBase* db, const std::u32string& name, std::vector<UID>& out);
@@ -57,6 +59,8 @@ private:
 	void Register(IDataBase* db, UID reader);
 	void Unregister(const std::unordered_set<uint32>& readers);
 	TableReaders* Find(const Reads::Ref& ref, UID ownTable);
+	// The readers of a table's cells: by its being their own table, and by its name.
+	std::vector<TableReaders*> ReadersOfTable(IDataBase* db, UID table);
 	TableReaders& Make(const Reads::Ref& ref, UID ownTable);
 	void CellReaders(TableReaders* readers, int32 row, int32 column, std::unordered_set<uint32>& seen,
 					 std::vector<UID>& out) const;

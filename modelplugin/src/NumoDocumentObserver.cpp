@@ -12,6 +12,8 @@
 #include "IItemStrand.h"
 #include "ISignalMgr.h"
 #include "ISubject.h"
+#include "ITableCommandData.h"
+#include "ITableModel.h"
 #include "ITextChangeData.h"
 #include "ITextModel.h"
 #include "ITextStoryThread.h"
@@ -30,8 +32,8 @@ namespace {
 
 int32 gCommandDepth = 0;
 
-// The text and its attributes; a table's cells are text of its story.
-const PMIID kWatched[] = {IID_ITEXTMODEL, IID_ITEXTATTRCHANGE};
+// The text and its attributes, and the tables; a table's cells are text of its story.
+const PMIID kWatched[] = {IID_ITEXTMODEL, IID_ITEXTATTRCHANGE, IID_ITABLECHANGE};
 
 // The attributes that decide how a result shows: the format attributes, and the styles, which may carry them.
 bool FormatsResults(const ITextChangeData& change) {
@@ -55,15 +57,85 @@ struct Reached {
 	bool all = false;  // a change that tells nothing of itself
 	std::unordered_set<uint32> formulas, cells;
 	std::unordered_set<uint32> removed;  // formulas whose anchors went with the text
+	std::vector<TableArea> areas;  // addresses whose cells moved or merged
+	std::unordered_set<uint32> tables;  // tables deleted
 
-	bool Empty() const { return !all && formulas.empty() && cells.empty() && removed.empty(); }
+	bool Empty() const {
+		return !all && formulas.empty() && cells.empty() && removed.empty() && areas.empty() && tables.empty();
+	}
 	void Clear() { *this = Reached(); }
 	void Merge(Reached&& other) {
 		all = all || other.all;
 		formulas.merge(other.formulas);
 		cells.merge(other.cells);
 		removed.merge(other.removed);
+		areas.insert(areas.end(), other.areas.begin(), other.areas.end());
+		tables.merge(other.tables);
 	}
+};
+
+// Item list: formulas and cells (their content bosses) the user's changes reached. A formula whose anchor went with
+// the user's text (it stands nowhere now) leaves the document, as the delete command takes it out; the others are
+// shown again, evaluated when live updates are on; with live updates on every formula that reads the cells follows,
+// transitively. A cell that lost its formula reads as its text: the deletion changed that cell's text, so it is
+// listed too. The observer adds the areas of tables whose rows or columns moved (what reads them follows) and the
+// tables deleted (their contexts go).
+class RefreshFormulasCmd final : public NumoCommand {
+public:
+	using NumoCommand::NumoCommand;
+
+	void SetTableChanges(std::vector<TableArea> areas, std::vector<UID> deletedTables) {
+		fAreas = std::move(areas);
+		fDeletedTables = std::move(deletedTables);
+	}
+
+protected:
+	ErrorCode Change() override {
+		IDataBase* db = DB();
+		if (!db) return kSuccess;
+		FormulaListImpl* list = FormulaListOf(db);
+		FormulaChanges changes;
+		std::vector<UID> gone;
+		for (UID uid : Items()) {
+			const ClassID cls = db->GetClass(uid);
+			if (cls == kNumoFormulaBoss) {
+				// A failed command may have put an anchor back since: only what stands nowhere now goes.
+				if (list && list->Contains(uid) && RangeOfFormula(db, uid).start < 0)
+					gone.push_back(uid);
+				else
+					changes.shown.push_back(uid);
+			} else if (InterfacePtr<ICellContent> cell(db, uid, IID_ICELLCONTENT); cell) {
+				const GridAddress at = cell->GetGridAddress();
+				const UID table = cell->GetTableModelRef().GetUID();
+				if (table != kInvalidUID && at.row != kBadCoord) changes.cells.push_back(CellPosition{table, at.row, at.col});
+			}
+		}
+		for (const TableArea& area : fAreas)
+			if (db->GetClass(area.table) == kTableModelBoss) changes.areas.push_back(area);
+		DropFormulas(db, gone);
+		fRemoved = !gone.empty();
+		// A deleted table is no context any more (a failed command may have brought it back since).
+		ContextMgrImpl* contexts = ContextMgrOf(db);
+		for (UID table : fDeletedTables) {
+			if (!contexts || contexts->GetContextIndex(table) <= 0 || db->IsValidUID(table)) continue;
+			contexts->RemoveTable(table);
+			fContextRemoved = true;
+		}
+		if (fContextRemoved && list) list->Dependencies().Invalidate();
+		return FollowChanges(db, changes, false, &fEvaluated);
+	}
+	void DoNotify() override {
+		if (fRemoved) Notify(kNumoFormulaRemovedMessage, IID_INUMOFORMULALIST);
+		if (fContextRemoved) Notify(kNumoContextRemovedMessage, IID_INUMOCONTEXTMGR);
+		if (fEvaluated > 0) Notify(kNumoFormulaEvaluatedMessage, IID_INUMOFORMULA);
+	}
+
+private:
+	std::vector<TableArea> fAreas;
+	std::vector<UID> fDeletedTables;
+	bool fRemoved = false;
+	bool fContextRemoved = false;
+	int32 fEvaluated = 0;
 };
 
 class DocumentObserver final : public CObserver {
@@ -87,7 +159,7 @@ public:
 
 	// What the model writes itself is no reason to look again. Each change is placed when it is heard, while its
 	// ranges still hold.
-	void Update(const ClassID&, ISubject*, const PMIID&, void* changedBy) override {
+	void Update(const ClassID&, ISubject*, const PMIID& protocol, void* changedBy) override {
 		if (ModelCommandDepth() != 0) return;
 		IPMUnknown* by = static_cast<IPMUnknown*>(changedBy);
 		InterfacePtr<ICommand> command(by, IID_ICOMMAND);
@@ -97,6 +169,10 @@ public:
 			return;
 		}
 		InterfacePtr<ITextChangeData> change(by, IID_ITEXTCHANGEDATA);
+		if (protocol == IID_ITABLECHANGE) {
+			NoteTableChange(by, change, *items);
+			return;
+		}
 		InterfacePtr<ITextModel> story(items->GetRef(0), IID_ITEXTMODEL);
 		if (!change || !story) {
 			fReached.all = true;
@@ -104,9 +180,7 @@ public:
 		}
 		// The editing mark and the attributes of the text around results change nothing a formula shows.
 		if (!change->ChangesText() && !FormatsResults(*change)) return;
-		for (int32 i = 0; i < change->CountRemovedOwnedItems(); ++i)
-			if (change->GetNthRemovedOwnedItemClass(i) == kNumoFormulaBoss)
-				fReached.removed.insert(change->GetNthRemovedOwnedItem(i).Get());
+		NoteRemoved(*change);
 		for (const RangeData& range : change->GetRanges()) {
 			if (change->ChangesText()) {
 				NoteCell(story, range.Start());
@@ -130,9 +204,12 @@ public:
 		fReached.Clear();
 		IDataBase* db = ::GetDataBase(this);
 		FormulaListImpl* list = FormulaListOf(db);
-		if (!list || list->GetCount() == 0) return;
+		if (!list || (list->GetCount() == 0 && reached.tables.empty())) return;
 		InterfacePtr<ICommand> refresh(CmdUtils::CreateCommand(kNumoRefreshFormulasCmdBoss));
 		if (!refresh) return;
+		// The model makes this class: its command is RefreshFormulasCmd.
+		static_cast<RefreshFormulasCmd*>(refresh.get())
+			->SetTableChanges(reached.areas, std::vector<UID>(reached.tables.begin(), reached.tables.end()));
 		if (reached.all) {
 			refresh->SetItemList(list->GetUIDList());
 		} else {
@@ -147,6 +224,45 @@ public:
 	}
 
 private:
+	void NoteRemoved(const ITextChangeData& change) {
+		for (int32 i = 0; i < change.CountRemovedOwnedItems(); ++i)
+			if (change.GetNthRemovedOwnedItemClass(i) == kNumoFormulaBoss)
+				fReached.removed.insert(change.GetNthRemovedOwnedItem(i).Get());
+	}
+	// A table command: the formulas anchored in the cells it removed go; what reads the addresses whose cells moved
+	// (the rows or columns from the first one inserted or deleted on, as the table stood before and after) or merged
+	// follows, as references are by address. A deleted table's context goes; what read it is unknown by then, so
+	// every formula follows.
+	void NoteTableChange(IPMUnknown* by, const ITextChangeData* change, const UIDList& items) {
+		InterfacePtr<ITableCommandData> data(by, IID_ITABLECOMMANDDATA);
+		if (!data || !change) {
+			fReached.all = true;
+			return;
+		}
+		NoteRemoved(*change);
+		const UID table = items.At(0);
+		const int32 at = data->GetPosition(), n = data->GetCount();
+		InterfacePtr<ITableModel> model(items.GetRef(0), IID_ITABLEMODEL);
+		const int32 rows = model ? model->GetTotalRows().count : 0, cols = model ? model->GetTotalCols().count : 0;
+		switch (data->GetOperation()) {
+		case ITableCommandData::kDeleteTable:
+			fReached.tables.insert(table.Get());
+			fReached.all = true;
+			return;
+		case ITableCommandData::kInsertRows: fReached.areas.push_back({table, {at, 0, rows, cols}}); return;
+		case ITableCommandData::kDeleteRows: fReached.areas.push_back({table, {at, 0, rows + n, cols}}); return;
+		case ITableCommandData::kInsertColumns: fReached.areas.push_back({table, {0, at, rows, cols}}); return;
+		case ITableCommandData::kDeleteColumns: fReached.areas.push_back({table, {0, at, rows, cols + n}}); return;
+		case ITableCommandData::kMergeCells: {
+			const GridArea area = data->GetArea();
+			fReached.areas.push_back({table, {area.topRow, area.leftCol, area.bottomRow, area.rightCol}});
+			return;
+		}
+		// A new table, header rows, cells unmerged (the addresses they cover read empty before and after): what
+		// formulas read stays.
+		default: return;
+		}
+	}
 	// The cell whose text changed: what reads it follows.
 	void NoteCell(ITextModel* story, int32 index) {
 		InterfacePtr<ITextStoryThread> thread(story->QueryStoryThread(index));
@@ -170,50 +286,6 @@ private:
 	}
 
 	Reached fReached;
-};
-
-// Item list: formulas and cells (their content bosses) the user's changes reached. A formula whose anchor went with
-// the user's text (it stands nowhere now) leaves the document, as the delete command takes it out; the others are
-// shown again, evaluated when live updates are on; with live updates on every formula that reads the cells follows,
-// transitively. A cell that lost its formula reads as its text: the deletion changed that cell's text, so it is
-// listed too.
-class RefreshFormulasCmd final : public NumoCommand {
-public:
-	using NumoCommand::NumoCommand;
-
-protected:
-	ErrorCode Change() override {
-		IDataBase* db = DB();
-		if (!db) return kSuccess;
-		FormulaListImpl* list = FormulaListOf(db);
-		FormulaChanges changes;
-		std::vector<UID> gone;
-		for (UID uid : Items()) {
-			const ClassID cls = db->GetClass(uid);
-			if (cls == kNumoFormulaBoss) {
-				// A failed command may have put an anchor back since: only what stands nowhere now goes.
-				if (list && list->Contains(uid) && RangeOfFormula(db, uid).start < 0)
-					gone.push_back(uid);
-				else
-					changes.shown.push_back(uid);
-			} else if (InterfacePtr<ICellContent> cell(db, uid, IID_ICELLCONTENT); cell) {
-				const GridAddress at = cell->GetGridAddress();
-				const UID table = cell->GetTableModelRef().GetUID();
-				if (table != kInvalidUID && at.row != kBadCoord) changes.cells.push_back(CellPosition{table, at.row, at.col});
-			}
-		}
-		DropFormulas(db, gone);
-		fRemoved = !gone.empty();
-		return FollowChanges(db, changes, false, &fEvaluated);
-	}
-	void DoNotify() override {
-		if (fRemoved) Notify(kNumoFormulaRemovedMessage, IID_INUMOFORMULALIST);
-		if (fEvaluated > 0) Notify(kNumoFormulaEvaluatedMessage, IID_INUMOFORMULA);
-	}
-
-private:
-	bool fRemoved = false;
-	int32 fEvaluated = 0;
 };
 
 class ResponderServiceProvider final : public CServiceProvider {

@@ -130,6 +130,7 @@ ErrorCode FollowChanges(IDataBase* db, const FormulaChanges& changes, bool force
 	DependencyIndex& index = list->Dependencies();
 	std::vector<UID> nodes = seeds;
 	for (const CellPosition& cell : changes.cells) index.ReadersOfCell(db, cell.table, cell.row, cell.column, nodes);
+	for (const TableArea& area : changes.areas) index.ReadersOfArea(db, area.table, area.area, nodes);
 	// A name's formula changed: what reads it follows, through the name.
 	nodes.insert(nodes.end(), changes.names.begin(), changes.names.end());
 	for (const std::u32string& name : changes.nameTexts) index.ReadersOfNameText(db, name, nodes);

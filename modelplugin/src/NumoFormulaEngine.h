@@ -5,6 +5,7 @@
 
 #include "IDataBase.h"
 #include "NumoFormulaText.h"
+#include "numo/lang/CellReference.h"
 #include "UIDRef.h"
 #include "WideString.h"
 
@@ -46,11 +47,18 @@ ErrorCode SetFormulaText(IDataBase* db, UID formula, const WideString& text);
 // writing a text; *evaluated the number evaluated.
 ErrorCode EvaluateFormulas(IDataBase* db, const std::vector<UID>& formulas, bool force, int32* evaluated = nullptr);
 
+// An area of a table's addresses.
+struct TableArea {
+	UID table = kInvalidUID;
+	numo::lang::CellArea area;
+};
+
 // What changed in a document, for bringing up to date the formulas it reaches.
 struct FormulaChanges {
 	std::vector<UID> formulas;  // their text or place changed
 	std::vector<UID> shown;  // only how they show changed: shown again, evaluated when live updates are on
 	std::vector<CellPosition> cells;  // their text changed
+	std::vector<TableArea> areas;  // what stands at these addresses changed (rows or columns moved, cells merged)
 	std::vector<UID> names;  // their formulas changed
 	std::vector<std::u32string> nameTexts;  // names of these texts came, went or changed
 	std::vector<std::u32string> tableNames;  // tables of these names came, went or were renamed

@@ -23,28 +23,35 @@ protected:
 		document = host->NewDocument();
 		subject.reset(static_cast<ISubject*>(document.GetDataBase()->Instantiate(UID(1), IID_ISUBJECT)));
 		observer.reset(static_cast<IObserver*>(document.GetDataBase()->Instantiate(UID(1), IID_INUMOUIDOCUMENTOBSERVER)));
+		model.reset(static_cast<IObserver*>(document.GetDataBase()->Instantiate(UID(1), IID_INUMODOCUMENTOBSERVER)));
 	}
 	void TearDown() override {
 		subject.reset();
 		observer.reset();
+		model.reset();
 		HostTest::TearDown();
+	}
+	// The attachments of the protocol but the model's own observer's (it hears the table changes too).
+	int32 CountAttachments(PMIID protocol) const {
+		return subject->CountAttachments(protocol) - (subject->IsAttached(model, protocol, IID_INUMODOCUMENTOBSERVER) ? 1 : 0);
 	}
 	UIDRef document;
 	InterfacePtr<ISubject> subject;
 	InterfacePtr<IObserver> observer;
+	InterfacePtr<IObserver> model;
 };
 
 TEST_F(DocumentObserverTest, ANewDocumentIsObservedOncePerProtocolWhateverTheSignals) {
 	host::SendSignal(kAfterOpenDocSignalResponderService, document);
 	host::SendSignal(kAfterOpenDocSignalResponderService, document);
-	for (PMIID protocol : kObserved) EXPECT_EQ(subject->CountAttachments(protocol), 1) << protocol.Get();
+	for (PMIID protocol : kObserved) EXPECT_EQ(CountAttachments(protocol), 1) << protocol.Get();
 	EXPECT_TRUE(subject->IsAttached(ISubject::kLazyAttachment, observer, IID_INUMONAMETABLE, IID_INUMOUIDOCUMENTOBSERVER));
 	EXPECT_TRUE(subject->IsAttached(ISubject::kBothAttachments, observer, IID_INUMOFORMULALIST, IID_INUMOUIDOCUMENTOBSERVER));
 
 	host::SendSignal(kBeforeCloseDocSignalResponderService, document);
-	for (PMIID protocol : kObserved) EXPECT_EQ(subject->CountAttachments(protocol), 0) << protocol.Get();
+	for (PMIID protocol : kObserved) EXPECT_EQ(CountAttachments(protocol), 0) << protocol.Get();
 	host::SendSignal(ServiceID(0xE10), document);  // a signal the responder does not follow
-	for (PMIID protocol : kObserved) EXPECT_EQ(subject->CountAttachments(protocol), 0) << protocol.Get();
+	for (PMIID protocol : kObserved) EXPECT_EQ(CountAttachments(protocol), 0) << protocol.Get();
 }
 
 TEST_F(DocumentObserverTest, EachGroupIsTestedByItsFirstProtocolOnly) {
@@ -52,11 +59,11 @@ TEST_F(DocumentObserverTest, EachGroupIsTestedByItsFirstProtocolOnly) {
 	subject->DetachObserver(ISubject::kBothAttachments, observer, IID_INUMOCONTEXTMGR, IID_INUMOUIDOCUMENTOBSERVER);
 	subject->DetachObserver(ISubject::kLazyAttachment, observer, IID_INUMONAMETABLE, IID_INUMOUIDOCUMENTOBSERVER);
 	observer->AutoAttach();
-	EXPECT_EQ(subject->CountAttachments(IID_INUMOCONTEXTMGR), 0);
-	EXPECT_EQ(subject->CountAttachments(IID_INUMONAMETABLE), 0);
+	EXPECT_EQ(CountAttachments(IID_INUMOCONTEXTMGR), 0);
+	EXPECT_EQ(CountAttachments(IID_INUMONAMETABLE), 0);
 	// Detaching takes the group off by the same kinds; what was never there is not detached twice.
 	observer->AutoDetach();
-	for (PMIID protocol : kObserved) EXPECT_EQ(subject->CountAttachments(protocol), 0) << protocol.Get();
+	for (PMIID protocol : kObserved) EXPECT_EQ(CountAttachments(protocol), 0) << protocol.Get();
 }
 
 TEST_F(DocumentObserverTest, RedrawsPerBroadcastAndPerLazyNotification) {

@@ -10,7 +10,12 @@
 #include "IIntData.h"
 #include "INumoFormulaFormatType.h"
 #include "INumoFormulaTextThread.h"
+#include "INumoContextMgr.h"
+#include "IOwnedItem.h"
 #include "IStringData.h"
+#include "ITableCommandData.h"
+#include "ITableModel.h"
+#include "ITextModel.h"
 #include "ITextModelCmds.h"
 #include "ModelTestUtils.h"
 #include "TableIDs.h"
@@ -87,6 +92,41 @@ protected:
 			InterfacePtr<INumoName>(cmd, IID_INUMONAME)->SetName(PMString(name));
 			InterfacePtr<IWideStringData>(cmd, IID_IWIDESTRINGDATA)->Set(WideString(formula));
 		});
+	}
+
+	// A table command of the host, as the user's.
+	ErrorCode ChangeTable(const UIDRef& table, ITableCommandData::Operation op, int32 at, int32 count,
+						  const GridArea& area = GridArea()) {
+		return Process(kTableCommandBoss, UIDList(table), [&](ICommand* cmd) {
+			InterfacePtr<ITableCommandData>(cmd, IID_ITABLECOMMANDDATA)->Set(op, at, count, 0, 0, area);
+		});
+	}
+	// The table's cells row by row, "|" between columns and "/" between rows.
+	std::string Grid(const UIDRef& table) {
+		InterfacePtr<ITableModel> model(table, IID_ITABLEMODEL);
+		std::string out;
+		for (int32 r = 0; r < model->GetTotalRows().count; ++r)
+			for (int32 c = 0; c < model->GetTotalCols().count; ++c)
+				out += std::string(c ? "|" : r ? "/" : "") + (model->IsAnchor(GridAddress(r, c)) ? Cell(table, r, c) : "-");
+		return out;
+	}
+	// Every listed formula stands on its anchor, right behind the text it shows.
+	void ExpectFormulasInPlace(const char* what) {
+		InterfacePtr<INumoFormulaList> list(document, IID_INUMOFORMULALIST);
+		InterfacePtr<ITextModel> text(story, IID_ITEXTMODEL);
+		for (int32 i = 0; i < list->GetCount(); ++i) {
+			const UID formula = list->GetNthUID(i);
+			InterfacePtr<INumoFormulaTextThread> thread(db, formula, IID_INUMOFORMULATEXTTHREAD);
+			InterfacePtr<IOwnedItem> owned(db, formula, IID_IOWNEDITEM);
+			ASSERT_TRUE(thread && owned) << what;
+			ASSERT_GE(owned->GetTextIndex(), 0) << what;
+			EXPECT_EQ(owned->GetTextIndex(), thread->GetEnd() - 1) << what;
+			EXPECT_EQ(text->GetChar(owned->GetTextIndex()), kTextChar_ObjectAnchor) << what;
+			InterfacePtr<INumoFormula> f(db, formula, IID_INUMOFORMULA);
+			WideString value;
+			f->GetResultText(value);
+			EXPECT_EQ(Utf8(text->GetText(thread->GetStart(), thread->GetLength() - 1)), Utf8(value)) << what;
+		}
 	}
 
 	UIDRef document, story;
@@ -284,6 +324,125 @@ TEST_F(RecalculationTest, WhatReadAFormulaDeletedWithItsCellsTextReadsTheText) {
 	remove(3, -1);
 	EXPECT_EQ(list->GetCount(), 0);
 	EXPECT_EQ(db->GetClass(last), kInvalidClass);
+}
+
+// The host's table commands take the formulas of the cells they remove out of the document, with one broadcast; as
+// references are by address, what reads an address whose cell moved, merged or went is evaluated again.
+TEST_F(RecalculationTest, TableCommandsTakeTheFormulasOfTheirCellsAndWhatReadsMovedCellsFollows) {
+	const struct {
+		const char* what;
+		ITableCommandData::Operation op;
+		int32 at, count;
+		GridArea area;
+		int32 gone;
+		const char* sheet;
+		const char* totals;
+	} cases[] = {
+		{"a row holding a formula", ITableCommandData::kDeleteRows, 1, 1, {}, 1, "1|2|3/100|200|5", "8|100|400"},
+		{"a column of formulas", ITableCommandData::kDeleteColumns, 2, 1, {}, 3, "1|2/10|20/100|200", "0|10|40"},
+		{"a column without formulas", ITableCommandData::kDeleteColumns, 0, 1, {}, 0, "2|6/20|60/200|10", "0|20|120"},
+		{"rows put in", ITableCommandData::kInsertRows, 0, 1, {}, 0, "||/1|2|0/10|20|3/100|200|0", "0|1|4"},
+		{"cells merged", ITableCommandData::kMergeCells, 0, 0, GridArea(1, 0, 2, 2), 0, "1|2|3/10\r20|-|The text \"10\r20\" is not a number/100|200|5",
+		 "The text \"10\r20\" is not a number|10\r20|0"},
+	};
+	for (const auto& c : cases) {
+		const UIDRef sheet = Table(3, 3, {{"1", "2"}, {"10", "20"}, {"100", "200"}});
+		ASSERT_EQ(NameTable(sheet, "Sheet"), kSuccess);
+		ASSERT_EQ(Formula(sheet, 0, 2, "A1*3"), kSuccess);
+		ASSERT_EQ(Formula(sheet, 1, 2, "A2*3"), kSuccess);
+		ASSERT_EQ(Formula(sheet, 2, 2, "A1*5"), kSuccess);
+		const UIDRef totals = Table(1, 3);
+		ASSERT_EQ(Formula(totals, 0, 0, "SUM(Sheet.C1:C2)"), kSuccess);
+		ASSERT_EQ(Formula(totals, 0, 1, "Sheet.A2"), kSuccess);
+		ASSERT_EQ(Formula(totals, 0, 2, "Sheet.B2*2"), kSuccess);
+		ASSERT_EQ(Grid(totals), "33|10|40") << c.what;
+		InterfacePtr<INumoFormulaList> list(document, IID_INUMOFORMULALIST);
+		const int32 listed = list->GetCount(), objects = db->GetObjectCount();
+		modeltest::Broadcasts broadcasts(db);
+		host->ClearCommands();
+
+		ASSERT_EQ(ChangeTable(sheet, c.op, c.at, c.count, c.area), kSuccess) << c.what;
+		EXPECT_EQ(Grid(sheet), c.sheet) << c.what;
+		EXPECT_EQ(Grid(totals), c.totals) << c.what;
+		EXPECT_EQ(list->GetCount(), listed - c.gone) << c.what;
+		EXPECT_EQ(host->CountCommands(kNumoRefreshFormulasCmdBoss), 1) << c.what;
+		const modelfakes::Heard removed{IID_INUMOFORMULALIST, kNumoFormulaRemovedMessage, kNumoRefreshFormulasCmdBoss};
+		EXPECT_EQ(std::count(broadcasts.Heard().begin(), broadcasts.Heard().end(), removed), c.gone ? 1 : 0) << c.what;
+		ExpectFormulasInPlace(c.what);
+		if (c.gone) {
+			InterfacePtr<ITableModel> model(sheet, IID_ITABLEMODEL);
+			const int32 cells = 9 - model->GetTotalRows().count * model->GetTotalCols().count;
+			EXPECT_EQ(db->GetObjectCount(), objects - cells - c.gone) << c.what << ": the formulas leave the database";
+		}
+		// Live updates go on from the table as it is.
+		Type(sheet, 0, 0, "7");
+		ExpectFormulasInPlace(c.what);
+		ASSERT_EQ(ChangeTable(totals, ITableCommandData::kDeleteTable, 0, 0), kSuccess);
+		ASSERT_EQ(ChangeTable(sheet, ITableCommandData::kDeleteTable, 0, 0), kSuccess);
+		EXPECT_EQ(list->GetCount(), 0) << c.what;
+	}
+}
+
+// Deleting a table takes its formulas out and its context away; what read the table by its name reads no table. A
+// failing command takes it all back, and with no formulas a table command costs the model nothing.
+TEST_F(RecalculationTest, ADeletedTableTakesItsFormulasAndItsContext) {
+	const UIDRef costs = Table(2, 1, {{"7"}, {""}});
+	ASSERT_EQ(NameTable(costs, "Costs"), kSuccess);
+	const UIDRef empty = Table(1, 1);
+	ASSERT_EQ(NameTable(empty, "Empty"), kSuccess);
+	host->ClearCommands();
+	ASSERT_EQ(ChangeTable(empty, ITableCommandData::kDeleteRows, 0, 0), kInvalidParameterError);
+	ASSERT_EQ(ChangeTable(costs, ITableCommandData::kInsertRows, 2, 1), kSuccess);
+	EXPECT_EQ(host->CountCommands(kNumoRefreshFormulasCmdBoss), 0) << "no formulas, nothing to do";
+	InterfacePtr<INumoContextMgr> contexts(document, IID_INUMOCONTEXTMGR);
+	ASSERT_EQ(contexts->GetContextCount(), 3);
+	ASSERT_EQ(ChangeTable(empty, ITableCommandData::kDeleteTable, 0, 0), kSuccess);
+	EXPECT_EQ(contexts->GetContextCount(), 2) << "a table without formulas loses its context too";
+	EXPECT_FALSE(contexts->FindContext(WideString("Empty")).GetDataBase());
+
+	ASSERT_EQ(Formula(costs, 1, 0, "A1*2"), kSuccess);
+	UID reader = kInvalidUID;
+	ASSERT_TRUE(builder->AppendText(story, "Total: "));
+	InterfacePtr<ITextModel> text(story, IID_ITEXTMODEL);
+	ASSERT_EQ(Process(kNumoNewFormulaCmdBoss, UIDList(story), [&](ICommand* cmd) {
+				  InterfacePtr<IIntData>(cmd, IID_IINTDATA)->Set(text->TotalLength() - 1);
+				  InterfacePtr<IWideStringData>(cmd, IID_IWIDESTRINGDATA)->Set(WideString("Costs.A2+1"));
+			  }),
+			  kSuccess);
+	InterfacePtr<INumoFormulaList> list(document, IID_INUMOFORMULALIST);
+	reader = list->GetNthUID(1);
+	InterfacePtr<INumoFormula> f(db, reader, IID_INUMOFORMULA);
+	WideString value;
+	f->GetResultText(value);
+	EXPECT_EQ(Utf8(value), "15");
+	const std::string before = builder->Text(story);
+
+	InterfacePtr<ICommand> failing(CmdUtils::CreateCommand(modelfakes::kCompositeCmdBoss));
+	static_cast<modelfakes::CompositeCmd*>(failing.get())->body = [&] {
+		EXPECT_EQ(ChangeTable(costs, ITableCommandData::kDeleteTable, 0, 0), kSuccess);
+		return kFailure;
+	};
+	EXPECT_EQ(CmdUtils::ProcessCommand(failing), kFailure);
+	EXPECT_EQ(builder->Text(story), before);
+	EXPECT_EQ(list->GetCount(), 2);
+	EXPECT_EQ(contexts->GetContextCount(), 2);
+	EXPECT_EQ(Cell(costs, 1, 0), "14");
+	ExpectFormulasInPlace("a failed deletion");
+
+	modeltest::Broadcasts broadcasts(db);
+	ASSERT_EQ(ChangeTable(costs, ITableCommandData::kDeleteTable, 0, 0), kSuccess);
+	EXPECT_EQ(list->GetCount(), 1);
+	EXPECT_EQ(contexts->GetContextCount(), 1);
+	EXPECT_EQ(db->GetClass(costs.GetUID()), kInvalidClass);
+	f->GetResultText(value);
+	EXPECT_EQ(Utf8(value), "There is no table \"Costs\"");
+	EXPECT_EQ(builder->Text(story).rfind("Total: There is no table \"Costs\""), 0u) << builder->Text(story);
+	ExpectFormulasInPlace("the table deleted");
+	EXPECT_EQ(broadcasts.Heard(),
+			  (std::vector<modelfakes::Heard>{
+				  {IID_INUMOFORMULALIST, kNumoFormulaRemovedMessage, kNumoRefreshFormulasCmdBoss},
+				  {IID_INUMOCONTEXTMGR, kNumoContextRemovedMessage, kNumoRefreshFormulasCmdBoss},
+				  {IID_INUMOFORMULA, kNumoFormulaEvaluatedMessage, kNumoRefreshFormulasCmdBoss}}));
 }
 
 }  // namespace

@@ -206,10 +206,8 @@ std::string CharName(char32_t c) {
 
 // Where the block of a table's text ends: its anchor, then every cell's text with its closing character.
 int32 BlockEnd(const TextModelImpl& text, UID table, int32 anchor) {
-	int32 end = anchor + 1;
-	for (const CellThread& cell : text.Cells())
-		if (cell.table == table) end = std::max(end, cell.start + cell.length);
-	return end;
+	const auto [first, last] = text.CellsOfTable(table);  // in text order: the last one ends the block
+	return first == last ? anchor + 1 : text.Cells()[last - 1].start + text.Cells()[last - 1].length;
 }
 
 ErrorCode Process(ICommand* made) {

@@ -15,6 +15,7 @@
 #include "ITableModelList.h"
 #include "ITableTextContainer.h"
 #include "ITableUtils.h"
+#include "ITextChangeData.h"
 #include "ITextStoryThread.h"
 #include "InterfacePtr.h"
 #include "PlugInRegistration.h"
@@ -382,6 +383,22 @@ int32 TextPositionFor(const TableModelImpl& table, const TextModelImpl& story, c
 	return end;
 }
 
+// The text of the cells as the story stands, in text order, adjacent ones as one range.
+K2Vector<RangeData> CellRanges(const TextModelImpl& story, const std::vector<UID>& cells) {
+	K2Vector<RangeData> ranges;
+	for (UID cell : cells)
+		if (const CellThread* c = story.FindCell(cell)) ranges.emplace_back(c->start, c->start + c->length);
+	std::sort(ranges.begin(), ranges.end(), [](const RangeData& a, const RangeData& b) { return a.Start() < b.Start(); });
+	K2Vector<RangeData> merged;
+	for (const RangeData& r : ranges) {
+		if (!merged.empty() && merged.back().End() == r.Start())
+			merged.back() = RangeData(merged.back().Start(), r.End());
+		else
+			merged.push_back(r);
+	}
+	return merged;
+}
+
 class TableCommand final : public Command {
 public:
 	using Command::Command;
@@ -404,6 +421,7 @@ protected:
 		case ITableCommandData::kDeleteColumns: return DeleteColumns(*data, db, *table, *story);
 		case ITableCommandData::kMergeCells: return Merge(data->GetArea(), db, *table, *story);
 		case ITableCommandData::kUnmergeCells: return Unmerge(data->GetArea().TopLeft(), db, *table, *story, tableUID);
+		case ITableCommandData::kDeleteTable: return DeleteTable(db, *story, tableUID);
 		case ITableCommandData::kSetHeaderFooter:
 			if (data->GetRows() < 0 || data->GetCols() < 0 || data->GetRows() + data->GetCols() > table->Rows())
 				return kInvalidParameterError;
@@ -433,6 +451,7 @@ private:
 		if (!table) return kFailure;
 		table->Init(ItemList().At(0), rows, cols, cells);
 		story->InsertTable(data.GetPosition(), tableUID, cells);
+		TellTextChanged(this, {RangeData(data.GetPosition(), data.GetPosition() + rows * cols + 1)});
 		SetItemList(UIDList(db, {tableUID}));
 		return kSuccess;
 	}
@@ -452,6 +471,7 @@ private:
 		table.SetGrid(table.Rows() + n, cols, std::move(grid));
 		table.SetHeaderFooter(header, footer);
 		story.InsertCells(position, tableUID, made);
+		TellTextChanged(this, CellRanges(story, made));
 		return kSuccess;
 	}
 
@@ -468,8 +488,7 @@ private:
 		const int32 footer = table.Footer() - std::clamp(at + n - std::max(at, footerStart), 0, n);
 		table.SetGrid(table.Rows() - n, table.Cols(), std::move(grid));
 		table.SetHeaderFooter(header, footer);
-		story.RemoveCells(gone);
-		for (UID cell : gone) db->DeleteUID(cell);
+		Drop(db, story.RemoveCells(gone), gone);
 		return kSuccess;
 	}
 
@@ -493,6 +512,9 @@ private:
 		table.SetGrid(rows, cols + n, std::move(grid));
 		for (int32 r = rows - 1; r >= 0; --r)
 			story.InsertCells(positions[static_cast<std::size_t>(r)], tableUID, made[static_cast<std::size_t>(r)]);
+		std::vector<UID> all;
+		for (const auto& row : made) all.insert(all.end(), row.begin(), row.end());
+		TellTextChanged(this, CellRanges(story, all));
 		return kSuccess;
 	}
 
@@ -507,8 +529,7 @@ private:
 			for (int32 c = 0; c < table.Cols(); ++c)
 				if (c < at || c >= at + n) grid.push_back(table.CellAt(GridAddress(r, c)));
 		table.SetGrid(table.Rows(), table.Cols() - n, std::move(grid));
-		story.RemoveCells(gone);
-		for (UID cell : gone) db->DeleteUID(cell);
+		Drop(db, story.RemoveCells(gone), gone);
 		return kSuccess;
 	}
 
@@ -538,9 +559,14 @@ private:
 		for (int32 r = area.topRow; r < area.bottomRow; ++r)
 			for (int32 c = area.leftCol; c < area.rightCol; ++c) grid[static_cast<std::size_t>(r * table.Cols() + c)] = anchor;
 		table.SetGrid(table.Rows(), table.Cols(), std::move(grid));
+		// The texts went into the anchor with their owned items; only the closing characters go.
 		const std::vector<UID> gone(cells.begin() + 1, cells.end());
-		story.RemoveCells(gone);
+		TextModelImpl::Removal removal = story.RemoveCells(gone);
 		for (UID cell : gone) db->DeleteUID(cell);
+		K2Vector<RangeData> ranges = CellRanges(story, {anchor});
+		ranges.insert(ranges.end(), removal.at.begin(), removal.at.end());
+		std::sort(ranges.begin(), ranges.end(), [](const RangeData& a, const RangeData& b) { return a.Start() < b.Start(); });
+		TellTextChanged(this, std::move(ranges), std::move(removal.owned));
 		return kSuccess;
 	}
 
@@ -573,7 +599,26 @@ private:
 			}
 			story.InsertCells(position, tableUID, {cell});
 		}
+		std::vector<UID> cells;
+		for (const auto& m : made) cells.push_back(m.second);
+		TellTextChanged(this, CellRanges(story, cells));
 		return kSuccess;
+	}
+
+	ErrorCode DeleteTable(IDataBase* db, TextModelImpl& story, UID tableUID) {
+		if (story.TableAnchorPosition(tableUID) < 0) return kInvalidParameterError;
+		const auto [first, last] = story.CellsOfTable(tableUID);
+		std::vector<UID> cells;
+		for (std::size_t i = first; i < last; ++i) cells.push_back(story.Cells()[i].cell);
+		Drop(db, story.RemoveTable(tableUID), cells);
+		db->DeleteUID(tableUID);
+		return kSuccess;
+	}
+
+	// The removed cells leave the database; the command tells where their text went and whose anchors went with it.
+	void Drop(IDataBase* db, TextModelImpl::Removal removal, const std::vector<UID>& cells) {
+		for (UID cell : cells) db->DeleteUID(cell);
+		TellTextChanged(this, std::move(removal.at), std::move(removal.owned));
 	}
 };
 
@@ -602,7 +647,9 @@ static const host::HostResourceRegistrar gTableClasses(
 				 "kTextCellContentBoss"},
 		ClassDef{kTableCommandBoss,
 				 kInvalidClass,
-				 {{IID_ICOMMAND, kTableCommandImpl}, {IID_ITABLECOMMANDDATA, kTableCommandDataImpl}},
+				 {{IID_ICOMMAND, kTableCommandImpl},
+				  {IID_ITABLECOMMANDDATA, kTableCommandDataImpl},
+				  {IID_ITEXTCHANGEDATA, kTextChangeDataImpl}},
 				 "kTableCommandBoss"},
 	},
 	{AddInDef{kUtilsBoss, {{IID_ITABLEUTILS, kTableUtilsImpl}}}});

@@ -15,6 +15,7 @@
 #include "PlugInRegistration.h"
 #include "TableIDs.h"
 #include "core/HostRuntime.h"
+#include "text/ImplementationCheck.h"
 #include "text/TextModel.h"
 
 namespace host {
@@ -45,9 +46,9 @@ public:
 	UID GetNthRemovedOwnedItem(int32 n) const override { return Removed(n) ? Removed(n)->item : kInvalidUID; }
 	ClassID GetNthRemovedOwnedItemClass(int32 n) const override { return Removed(n) ? Removed(n)->cls : kInvalidClass; }
 
-	void SetText(const RangeData& range, std::vector<OwnedAnchor> removed = {}) {
+	void SetText(K2Vector<RangeData> ranges, std::vector<OwnedAnchor> removed = {}) {
 		fText = true;
-		fRanges = {range};
+		fRanges = std::move(ranges);
 		fClasses.clear();
 		fRemoved = std::move(removed);
 	}
@@ -82,7 +83,7 @@ protected:
 		return data ? static_cast<TextChangeData*>(data.get()) : nullptr;
 	}
 	void ChangedText(int32 start, int32 length, std::vector<OwnedAnchor> removed = {}) const {
-		if (TextChangeData* data = ChangeData()) data->SetText(RangeData(start, start + length), std::move(removed));
+		TellTextChanged(this, {RangeData(start, start + length)}, std::move(removed));
 	}
 	TextModelImpl* Model() const {
 		if (ItemList().Length() < 1) return nullptr;
@@ -354,6 +355,13 @@ protected:
 };
 
 }  // namespace
+
+void TellTextChanged(const IPMUnknown* command, K2Vector<RangeData> ranges, std::vector<OwnedAnchor> removed) {
+	InterfacePtr<ITextChangeData> data(command, IID_ITEXTCHANGEDATA);
+	if (data && HasImplementation(data, IID_ITEXTCHANGEDATA, kTextChangeDataImpl))
+		static_cast<TextChangeData*>(data.get())->SetText(std::move(ranges), std::move(removed));
+}
+
 }  // namespace host
 
 REGISTER_PMINTERFACE(host::ApplyAttributesCmd, kApplyTextAttributesCmdImpl);

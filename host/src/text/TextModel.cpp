@@ -138,6 +138,14 @@ const CellThread* TextModelImpl::CellAt(int32 index) const {
 	return index < it->start + it->length ? &*it : nullptr;
 }
 
+CellThread* TextModelImpl::MutableCellAt(int32 index) { return const_cast<CellThread*>(CellAt(index)); }
+
+std::size_t TextModelImpl::FirstTableFrom(int32 position) const {
+	return static_cast<std::size_t>(std::lower_bound(fTables.begin(), fTables.end(), position,
+													 [](const TableAnchor& t, int32 p) { return t.position < p; }) -
+									fTables.begin());
+}
+
 const CellThread* TextModelImpl::FindCell(UID cell) const {
 	auto it = fCellIndex.find(cell.Get());
 	return it == fCellIndex.end() ? nullptr : &fCells[it->second];
@@ -161,7 +169,17 @@ int32 TextModelImpl::TableAnchorPosition(UID table) const {
 }
 
 int32 TextModelImpl::OwnedItemPosition(UID item) const {
-	auto it = fOwnedIndex.find(item.Get());
+	// An entry may be stale (items came in before it): it is right when it points at the item.
+	auto current = [&] {
+		auto it = fOwnedIndex.find(item.Get());
+		return it != fOwnedIndex.end() && it->second < fOwned.size() && fOwned[it->second].item == item ? it : fOwnedIndex.end();
+	};
+	auto it = current();
+	if (it == fOwnedIndex.end() && fOwnedStale < fOwned.size()) {
+		for (std::size_t i = fOwnedStale; i < fOwned.size(); ++i) fOwnedIndex[fOwned[i].item.Get()] = i;
+		fOwnedStale = fOwned.size();
+		it = current();
+	}
 	return it == fOwnedIndex.end() ? -1 : fOwned[it->second].position;
 }
 
@@ -173,24 +191,41 @@ std::pair<std::size_t, std::size_t> TextModelImpl::OwnedIn(int32 start, int32 en
 }
 
 void TextModelImpl::IndexOwned(std::size_t from) {
-	for (std::size_t i = from; i < fOwned.size(); ++i) fOwnedIndex[fOwned[i].item.Get()] = i;
+	// Brought up to date when a lookup meets a stale entry: many items put in one by one from the end back to the
+	// front cost no walk over those after them each.
+	fOwnedStale = std::min(fOwnedStale, from);
 }
 
 void TextModelImpl::IndexCells() {
 	fCellIndex.clear();
 	fCellIndex.reserve(fCells.size());
-	for (std::size_t i = 0; i < fCells.size(); ++i) fCellIndex[fCells[i].cell.Get()] = i;
+	IndexCells(0);
+}
+
+void TextModelImpl::IndexCells(std::size_t from) {
+	for (std::size_t i = from; i < fCells.size(); ++i) fCellIndex[fCells[i].cell.Get()] = i;
 }
 
 void TextModelImpl::IndexTables() {
 	fTableIndex.clear();
-	for (std::size_t i = 0; i < fTables.size(); ++i) fTableIndex[fTables[i].table.Get()] = i;
+	IndexTables(0);
+}
+
+void TextModelImpl::IndexTables(std::size_t from) {
+	for (std::size_t i = from; i < fTables.size(); ++i) fTableIndex[fTables[i].table.Get()] = i;
+}
+
+std::size_t TextModelImpl::FirstCellFrom(int32 position) const {
+	return static_cast<std::size_t>(
+		std::lower_bound(fCells.begin(), fCells.end(), position, [](const CellThread& c, int32 p) { return c.start < p; }) -
+		fCells.begin());
 }
 
 void TextModelImpl::IndexAll() {
 	fOwnedIndex.clear();
 	fOwnedIndex.reserve(fOwned.size());
-	IndexOwned(0);
+	for (std::size_t i = 0; i < fOwned.size(); ++i) fOwnedIndex[fOwned[i].item.Get()] = i;
+	fOwnedStale = fOwned.size();
 	IndexCells();
 	IndexTables();
 }
@@ -201,10 +236,12 @@ void TextModelImpl::AddOwned(const std::vector<OwnedAnchor>& anchors) {
 	for (const OwnedAnchor& o : anchors) {
 		auto at = std::lower_bound(fOwned.begin(), fOwned.end(), o.position,
 								   [](const OwnedAnchor& a, int32 p) { return a.position < p; });
-		first = std::min(first, static_cast<std::size_t>(at - fOwned.begin()));
+		const std::size_t index = static_cast<std::size_t>(at - fOwned.begin());
+		first = std::min(first, index);
 		fOwned.insert(at, o);
+		fOwnedIndex[o.item.Get()] = index;
 	}
-	IndexOwned(first);
+	IndexOwned(first + 1);
 }
 
 RangeData TextModelImpl::ThreadRange(int32 index) const {
@@ -249,41 +286,63 @@ std::vector<ClassID> TextModelImpl::OverrideClasses() const {
 	return classes;
 }
 
-void TextModelImpl::Remember() {
+template <class Make>
+void TextModelImpl::RecordUndo(Make make) {
 	++fVersion;
 	IDataBase* db = DataBase();
 	if (!db || !CommandJournal::IsRecording()) return;
-	State old{fText, fRuns, fCells, fOwned, fTables};
 	CommandJournal::RecordUndo(
-		[this, old = std::move(old)] {
+		[this, undo = make()]() mutable {
+			undo();
+			++fVersion;
+		},
+		db);
+}
+
+void TextModelImpl::Remember() {
+	RecordUndo([this] {
+		return [this, old = State{fText, fRuns, fCells, fOwned, fTables}] {
 			fText = old.text;
 			fRuns = old.runs;
 			fCells = old.cells;
 			fOwned = old.owned;
 			fTables = old.tables;
 			IndexAll();
-			++fVersion;
-		},
-		db);
+		};
+	});
+}
+
+void TextModelImpl::RememberInsertion(int32 position, int32 length) {
+	// Cutting the characters out again gives the story as it was: the runs are kept normalized, and what came in
+	// (text, an anchor, a table and its cells, cells) stands wholly in them.
+	RecordUndo([this, position, length] { return [this, position, length] { CutText(position, position + length); }; });
+}
+
+void TextModelImpl::RememberDeletion(int32 start, int32 end) {
+	// Within one thread and without structure: putting the stretch back gives the story as it was.
+	RecordUndo([this, start, end] {
+		return [this, start, stretch = Extract(start, end)] {
+			const int32 n = static_cast<int32>(stretch.text.size());
+			if (CellThread* cell = MutableCellAt(start)) cell->length += n;
+			for (std::size_t i = FirstCellFrom(start + 1); i < fCells.size(); ++i) fCells[i].start += n;
+			PutText(start, stretch, start);
+		};
+	});
 }
 
 void TextModelImpl::RememberRuns(const ClassID& attrClass) {
-	++fVersion;
-	IDataBase* db = DataBase();
-	if (!db || !CommandJournal::IsRecording()) return;
 	// An attribute change touches one class's runs: only those are kept.
-	auto it = fRuns.find(attrClass);
-	std::optional<RunList> old;
-	if (it != fRuns.end()) old = it->second;
-	CommandJournal::RecordUndo(
-		[this, attrClass, old = std::move(old)] {
+	RecordUndo([this, attrClass] {
+		auto it = fRuns.find(attrClass);
+		std::optional<RunList> old;
+		if (it != fRuns.end()) old = it->second;
+		return [this, attrClass, old = std::move(old)] {
 			if (old)
 				fRuns[attrClass] = *old;
 			else
 				fRuns.erase(attrClass);
-			++fVersion;
-		},
-		db);
+		};
+	});
 }
 
 void TextModelImpl::Changed(int32 at, int32 removed, int32 inserted) {
@@ -339,7 +398,9 @@ void TextModelImpl::PutText(int32 position, const TextStretch& stretch, int32 in
 		if (given != stretch.runs.end()) {
 			std::size_t at = SplitAt(runs, position);
 			runs.insert(runs.begin() + static_cast<std::ptrdiff_t>(at), given->second.begin(), given->second.end());
+			Normalize(runs);
 		} else {
+			// A longer run makes no new boundary: the runs stay as normalized as they were.
 			runs[RunIndexAt(runs, inheritFrom)].length += n;
 		}
 	}
@@ -348,14 +409,12 @@ void TextModelImpl::PutText(int32 position, const TextStretch& stretch, int32 in
 		RunList runs{AttrRun{TotalLength(), {}}};
 		std::size_t at = SplitAt(runs, position);
 		runs.insert(runs.begin() + static_cast<std::ptrdiff_t>(at), given.begin(), given.end());
+		Normalize(runs);
 		fRuns.emplace(cls, std::move(runs));
 	}
-	for (auto& [cls, runs] : fRuns) Normalize(runs);
 	fText.insert(static_cast<std::size_t>(position), stretch.text);
-	for (OwnedAnchor& o : fOwned)
-		if (o.position >= position) o.position += n;
-	for (TableAnchor& t : fTables)
-		if (t.position >= position) t.position += n;
+	for (std::size_t i = OwnedIn(position, position).first; i < fOwned.size(); ++i) fOwned[i].position += n;
+	for (std::size_t i = FirstTableFrom(position); i < fTables.size(); ++i) fTables[i].position += n;
 	std::vector<OwnedAnchor> owned;
 	for (const OwnedAnchor& o : stretch.owned) owned.push_back(OwnedAnchor{o.position + position, o.item, o.cls});
 	AddOwned(owned);
@@ -380,24 +439,33 @@ void TextModelImpl::CutText(int32 start, int32 end) {
 		IndexOwned(firstCut);
 	}
 	for (std::size_t i = firstCut; i < fOwned.size(); ++i) fOwned[i].position -= n;
-	if (std::erase_if(fTables, [&](const TableAnchor& t) { return t.position >= start && t.position < end; }) > 0)
-		IndexTables();
-	for (TableAnchor& t : fTables)
-		if (t.position >= end) t.position -= n;
-	std::vector<CellThread> cells;
-	for (CellThread c : fCells) {
-		const int32 cEnd = c.start + c.length;
-		if (c.start >= start && cEnd <= end) continue;  // wholly cut
-		if (c.start >= end) {
-			c.start -= n;
-		} else if (c.start <= start && cEnd >= end) {
-			c.length -= n;
-		}
-		cells.push_back(c);
+	const std::size_t firstTable = FirstTableFrom(start), afterTables = FirstTableFrom(end);
+	if (firstTable < afterTables) {
+		for (std::size_t i = firstTable; i < afterTables; ++i) fTableIndex.erase(fTables[i].table.Get());
+		fTables.erase(fTables.begin() + static_cast<std::ptrdiff_t>(firstTable),
+					  fTables.begin() + static_cast<std::ptrdiff_t>(afterTables));
+		IndexTables(firstTable);
 	}
-	const bool cut = cells.size() != fCells.size();
-	fCells = std::move(cells);
-	if (cut) IndexCells();
+	for (std::size_t i = firstTable; i < fTables.size(); ++i) fTables[i].position -= n;
+	// The cell that holds the start shrinks, the cells wholly cut go, those after move.
+	std::size_t first = FirstCellFrom(start);
+	if (first > 0 && fCells[first - 1].start + fCells[first - 1].length >= end) fCells[first - 1].length -= n;
+	std::size_t kept = first;
+	for (std::size_t i = first; i < fCells.size(); ++i) {
+		CellThread& c = fCells[i];
+		if (c.start + c.length <= end) {
+			fCellIndex.erase(c.cell.Get());  // wholly cut
+			continue;
+		}
+		if (c.start >= end)
+			c.start -= n;
+		else if (c.start == start)
+			c.length -= n;
+		fCells[kept++] = c;
+	}
+	const bool cut = kept != fCells.size();
+	fCells.resize(kept);
+	if (cut) IndexCells(first);
 }
 
 ErrorCode TextModelImpl::CheckInsert(int32 position, const std::u32string& text) const {
@@ -408,18 +476,12 @@ ErrorCode TextModelImpl::CheckInsert(int32 position, const std::u32string& text)
 
 void TextModelImpl::Insert(int32 position, const std::u32string& text) {
 	if (text.empty()) return;
-	Remember();
-	const CellThread* cell = CellAt(position);
-	const UID grow = cell ? cell->cell : kInvalidUID;
+	const int32 n = static_cast<int32>(text.size());
+	RememberInsertion(position, n);
 	const RangeData thread = ThreadRange(position);
 	const int32 inheritFrom = position > thread.Start() ? position - 1 : position;
-	const int32 n = static_cast<int32>(text.size());
-	for (CellThread& c : fCells) {
-		if (c.cell == grow)
-			c.length += n;
-		else if (c.start > position)
-			c.start += n;
-	}
+	if (CellThread* cell = MutableCellAt(position)) cell->length += n;
+	for (std::size_t i = FirstCellFrom(position + 1); i < fCells.size(); ++i) fCells[i].start += n;
 	TextStretch stretch;
 	stretch.text = text;
 	PutText(position, stretch, inheritFrom);
@@ -440,7 +502,7 @@ ErrorCode TextModelImpl::CheckDelete(int32 start, int32 end) const {
 
 void TextModelImpl::Delete(int32 start, int32 end) {
 	if (start >= end) return;
-	Remember();
+	RememberDeletion(start, end);
 	Remove(start, end);
 }
 
@@ -467,49 +529,81 @@ ErrorCode TextModelImpl::CheckInsertTable(int32 position) const {
 }
 
 void TextModelImpl::InsertTable(int32 position, UID table, const std::vector<UID>& cells) {
-	Remember();
 	const int32 n = static_cast<int32>(cells.size()) + 1;
-	for (CellThread& c : fCells)
-		if (c.start > position) c.start += n;
+	RememberInsertion(position, n);
+	// Not in a cell: the cells after the position move, and the new ones go in before them.
+	const std::size_t at = FirstCellFrom(position + 1);
+	for (std::size_t i = at; i < fCells.size(); ++i) fCells[i].start += n;
 	TextStretch stretch;
 	stretch.text.assign(1, kTextChar_TableAnchor);
 	stretch.text.append(cells.size(), kTextChar_CellEnd);
 	PutText(position, stretch, position > 0 ? position - 1 : position);
-	fTables.push_back(TableAnchor{position, table});
-	std::sort(fTables.begin(), fTables.end(), [](const TableAnchor& a, const TableAnchor& b) { return a.position < b.position; });
-	IndexTables();
+	const std::size_t tableAt = FirstTableFrom(position);
+	fTables.insert(fTables.begin() + static_cast<std::ptrdiff_t>(tableAt), TableAnchor{position, table});
+	IndexTables(tableAt);
 	std::vector<CellThread> made;
 	for (std::size_t i = 0; i < cells.size(); ++i)
 		made.push_back(CellThread{position + 1 + static_cast<int32>(i), 1, cells[i], table});
-	fCells.insert(fCells.end(), made.begin(), made.end());
-	std::sort(fCells.begin(), fCells.end(), [](const CellThread& a, const CellThread& b) { return a.start < b.start; });
-	IndexCells();
+	fCells.insert(fCells.begin() + static_cast<std::ptrdiff_t>(at), made.begin(), made.end());
+	IndexCells(at);
 	Changed(position, 0, n);
 }
 
 void TextModelImpl::InsertCells(int32 position, UID table, const std::vector<UID>& cells) {
 	if (cells.empty()) return;
-	Remember();
 	const int32 n = static_cast<int32>(cells.size());
-	for (CellThread& c : fCells)
-		if (c.start >= position) c.start += n;
+	RememberInsertion(position, n);
+	// Before the cell that starts at the position: it and those after it move.
+	const std::size_t at = FirstCellFrom(position);
+	for (std::size_t i = at; i < fCells.size(); ++i) fCells[i].start += n;
 	TextStretch stretch;
 	stretch.text.assign(cells.size(), kTextChar_CellEnd);
 	PutText(position, stretch, position < TotalLength() ? position : position - 1);
+	std::vector<CellThread> made;
 	for (std::size_t i = 0; i < cells.size(); ++i)
-		fCells.push_back(CellThread{position + static_cast<int32>(i), 1, cells[i], table});
-	std::sort(fCells.begin(), fCells.end(), [](const CellThread& a, const CellThread& b) { return a.start < b.start; });
-	IndexCells();
+		made.push_back(CellThread{position + static_cast<int32>(i), 1, cells[i], table});
+	fCells.insert(fCells.begin() + static_cast<std::ptrdiff_t>(at), made.begin(), made.end());
+	IndexCells(at);
 	Changed(position, 0, n);
 }
 
-void TextModelImpl::RemoveCells(const std::vector<UID>& cells) {
-	for (UID cell : cells) {
-		const CellThread* c = FindCell(cell);
-		if (!c) continue;
-		Remember();
-		Remove(c->start, c->start + c->length);
+TextModelImpl::Removal TextModelImpl::RemoveCells(const std::vector<UID>& cells) {
+	std::vector<RangeData> stretches;
+	for (UID cell : cells)
+		if (const CellThread* c = FindCell(cell)) stretches.emplace_back(c->start, c->start + c->length);
+	std::sort(stretches.begin(), stretches.end(), [](const RangeData& a, const RangeData& b) { return a.Start() < b.Start(); });
+	Removal removal;
+	if (stretches.empty()) return removal;
+	Remember();  // one copy takes the whole removal back
+	for (const RangeData& s : stretches) {
+		const auto [first, last] = OwnedIn(s.Start(), s.End());
+		removal.owned.insert(removal.owned.end(), fOwned.begin() + static_cast<std::ptrdiff_t>(first),
+							 fOwned.begin() + static_cast<std::ptrdiff_t>(last));
 	}
+	// From the last stretch back, so the places of those before it hold.
+	for (auto it = stretches.rbegin(); it != stretches.rend(); ++it) Remove(it->Start(), it->End());
+	int32 gone = 0;
+	for (const RangeData& s : stretches) {
+		const int32 at = s.Start() - gone;
+		if (removal.at.empty() || removal.at.back().Start() != at) removal.at.push_back(RangeData(at, at));
+		gone += s.Length();
+	}
+	return removal;
+}
+
+TextModelImpl::Removal TextModelImpl::RemoveTable(UID table) {
+	Removal removal;
+	const int32 anchor = TableAnchorPosition(table);
+	if (anchor < 0) return removal;
+	const auto [first, last] = CellsOfTable(table);
+	const int32 end = first == last ? anchor + 1 : fCells[last - 1].start + fCells[last - 1].length;
+	Remember();
+	const auto [firstOwned, lastOwned] = OwnedIn(anchor, end);
+	removal.owned.assign(fOwned.begin() + static_cast<std::ptrdiff_t>(firstOwned),
+						 fOwned.begin() + static_cast<std::ptrdiff_t>(lastOwned));
+	Remove(anchor, end);
+	removal.at.push_back(RangeData(anchor, anchor));
+	return removal;
 }
 
 void TextModelImpl::MoveCellText(UID from, UID to) {

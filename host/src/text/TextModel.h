@@ -11,6 +11,7 @@
 #include "IAttrReport.h"
 #include "ITextModel.h"
 #include "InterfacePtr.h"
+#include "K2Vector.h"
 #include "RangeData.h"
 
 namespace host {
@@ -107,8 +108,16 @@ public:
 	void InsertTable(int32 position, UID table, const std::vector<UID>& cells);
 	// Empty cells of a table put before the cell thread that starts at position (or at the table's end).
 	void InsertCells(int32 position, UID table, const std::vector<UID>& cells);
+	// What taking cells or a table out of the story took: the owned items anchored there, in text order, and where
+	// the text went (empty ranges, as the story stands afterwards; one for each stretch taken).
+	struct Removal {
+		std::vector<OwnedAnchor> owned;
+		K2Vector<RangeData> at;
+	};
 	// Takes the cells out with their text; owned items in them lose their place.
-	void RemoveCells(const std::vector<UID>& cells);
+	Removal RemoveCells(const std::vector<UID>& cells);
+	// Takes a table's anchor and its cells out with their text.
+	Removal RemoveTable(UID table);
 	// Moves the text of one cell (less its closing character) to the end of another's.
 	void MoveCellText(UID from, UID to);
 
@@ -124,7 +133,14 @@ private:
 		std::vector<OwnedAnchor> owned;
 		std::vector<TableAnchor> tables;
 	};
+	// Before a change: records how to take it back. Remember keeps the whole story; an insertion (characters put in
+	// that nothing else changed) and a deletion within one thread keep only what they change.
 	void Remember();
+	// Counts a change and, inside a command, records the undo that make gives.
+	template <class Make>
+	void RecordUndo(Make make);
+	void RememberInsertion(int32 position, int32 length);
+	void RememberDeletion(int32 start, int32 end);
 	void RememberRuns(const ClassID& attrClass);
 	void Changed(int32 at, int32 removed, int32 inserted);
 	TextStretch Extract(int32 start, int32 end) const;
@@ -134,10 +150,17 @@ private:
 	// Cuts the text out; its owned items lose their place.
 	void Remove(int32 start, int32 end);
 	void TellOwnedItem(UID item, bool anchored) const;
-	// Brings the indexes up to date: the owned items from an index of fOwned on, all cells, all tables.
+	// Brings the indexes up to date: the owned items from an index of fOwned on (when next looked up), all cells, all
+	// tables.
 	void IndexOwned(std::size_t from);
 	void IndexCells();
+	void IndexCells(std::size_t from);
 	void IndexTables();
+	void IndexTables(std::size_t from);
+	// The first cell (table) that starts at the position or after it.
+	std::size_t FirstCellFrom(int32 position) const;
+	std::size_t FirstTableFrom(int32 position) const;
+	CellThread* MutableCellAt(int32 index);
 	void IndexAll();
 	// Puts owned anchors into fOwned in text order.
 	void AddOwned(const std::vector<OwnedAnchor>& anchors);
@@ -148,11 +171,17 @@ private:
 	std::vector<OwnedAnchor> fOwned;  // in text order
 	std::vector<TableAnchor> fTables;  // in text order
 	// UID → index in fOwned, fCells, fTables.
-	std::unordered_map<uint32, std::size_t> fOwnedIndex;
+	// Entries from fOwnedStale on may be stale.
+	mutable std::unordered_map<uint32, std::size_t> fOwnedIndex;
+	mutable std::size_t fOwnedStale = 0;
 	std::unordered_map<uint32, std::size_t> fCellIndex;
 	std::unordered_map<uint32, std::size_t> fTableIndex;
 	uint64 fVersion = 0;
 };
+
+// Fills in the ITextChangeData of a command (a text or table command) whose change succeeded: the text changed over
+// the ranges, as the story stands afterwards, and the owned items whose anchors went.
+void TellTextChanged(const IPMUnknown* command, K2Vector<RangeData> ranges, std::vector<OwnedAnchor> removed = {});
 
 // The place of an owned item, kept by the item (kOwnedItemImpl); the story's item strand tells it.
 void SetOwnedItemStory(IDataBase* db, UID item, UID story);

@@ -5,6 +5,9 @@
 #include "DocumentTest.h"
 #include "HostFakes.h"
 #include "ICellContent.h"
+#include "IComposeScanner.h"
+#include "ITextAttrInt16.h"
+#include "IOwnedItem.h"
 #include "ISubject.h"
 #include "ITableCommandData.h"
 #include "ITableModel.h"
@@ -12,16 +15,23 @@
 #include "ITableTextContainer.h"
 #include "ITableUtils.h"
 #include "ITextModel.h"
+#include "ITextChangeData.h"
+#include "ITextModelCmds.h"
 #include "ITextStoryThread.h"
 #include "InterfacePtr.h"
 #include "UtilsBoss.h"
+#include "text/TextFixture.h"
 
 using namespace testkit;
 
 class TableTest : public DocumentTest {
 protected:
 	bool Plugins() const override { return false; }
-	std::vector<PlugInResources> Fakes() const override { return hostfakes::Resources(); }
+	std::vector<PlugInResources> Fakes() const override {
+		std::vector<PlugInResources> fakes = hostfakes::Resources();
+		fakes.push_back(textfakes::Resources());
+		return fakes;
+	}
 	void SetUp() override {
 		DocumentTest::SetUp();
 		story = builder->StoryOf(builder->NewTextFrame("Before"));
@@ -34,10 +44,15 @@ protected:
 		DocumentTest::TearDown();
 	}
 	ErrorCode Change(ITableCommandData::Operation op, int32 position, int32 count, const GridArea& area = GridArea()) {
-		InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kTableCommandBoss));
-		InterfacePtr<ITableCommandData>(cmd, IID_ITABLECOMMANDDATA)->Set(op, position, count, position, count, area);
-		cmd->SetItemList(UIDList(table));
+		InterfacePtr<ICommand> cmd(Command(table, op, position, count, area));
 		return CmdUtils::ProcessCommand(cmd);
+	}
+	static ICommand* Command(const UIDRef& of, ITableCommandData::Operation op, int32 position, int32 count,
+							 const GridArea& area = GridArea()) {
+		ICommand* cmd = CmdUtils::CreateCommand(kTableCommandBoss);
+		InterfacePtr<ITableCommandData>(cmd, IID_ITABLECOMMANDDATA)->Set(op, position, count, position, count, area);
+		cmd->SetItemList(UIDList(of));
+		return cmd;
 	}
 	// The cells' texts row by row, "|" between columns, "/" between rows; a covered cell shows as "-".
 	std::string Grid() const {
@@ -238,4 +253,182 @@ TEST_F(TableTest, CellThreadsAndTableEndsFollowEveryChangeAroundThem) {
 	EXPECT_EQ(CmdUtils::ProcessCommand(outer), kFailure);
 	agrees("a failed command");
 	EXPECT_EQ(builder->CellText(second, GridAddress(1, 1)), "d");
+}
+
+// A table command tells, like a text command, the text it changed and the owned items whose anchors went with the
+// cells it took; merged cells keep theirs in the anchor. The items stay in the database for their owners.
+TEST_F(TableTest, TableCommandsTellTheOwnedItemsTheirCellsTook) {
+	struct Case {
+		const char* what;
+		ITableCommandData::Operation op;
+		int32 at, count;
+		GridArea area;
+		std::vector<int> removed;  // of the items in A2, B1, B3, C2 (text order: B1, A2, C2, B3)
+		bool text;
+		std::vector<std::pair<int32, int32>> ranges;
+		const char* story;
+	} cases[] = {
+		{"a row", ITableCommandData::kDeleteRows, 1, 1, {}, {1, 2}, true, {{17, 17}},
+		 "Before\x16" "A1\x1d" "#B1\x1d" "C1\x1d" "A3\x1d" "#B3\x1d" "C3\x1d\r"},
+		{"a column", ITableCommandData::kDeleteColumns, 1, 1, {}, {0, 3}, true, {{10, 10}, {17, 17}, {24, 24}},
+		 "Before\x16" "A1\x1d" "C1\x1d" "#A2\x1d" "#C2\x1d" "A3\x1d" "C3\x1d\r"},
+		{"the table", ITableCommandData::kDeleteTable, 0, 0, {}, {0, 1, 2, 3}, true, {{6, 6}}, "Before\r"},
+		{"merged cells", ITableCommandData::kMergeCells, 0, 0, GridArea(0, 0, 2, 2), {}, true, {{7, 21}, {21, 21}, {24, 24}},
+		 nullptr},
+		{"rows put in", ITableCommandData::kInsertRows, 3, 2, {}, {}, true, {{38, 44}}, nullptr},
+		{"header rows", ITableCommandData::kSetHeaderFooter, 1, 0, {}, {}, false, {}, nullptr},
+	};
+	IDataBase* db = document.GetDataBase();
+	for (const Case& c : cases) {
+		const UIDRef own = builder->StoryOf(builder->NewTextFrame("Before"));
+		const UIDRef grid = builder->PlaceTable(own, 3, 3, {{"A1", "B1", "C1"}, {"A2", "B2", "C2"}, {"A3", "B3", "C3"}});
+		InterfacePtr<ITextModelCmds> cmds(own, IID_ITEXTMODELCMDS);
+		std::vector<UID> items;
+		for (GridAddress at : {GridAddress(0, 1), GridAddress(1, 0), GridAddress(1, 2), GridAddress(2, 1)}) {
+			items.push_back(db->NewUID(at.col == 2 ? textfakes::kOtherOwnedThingBoss : textfakes::kOwnedThingBoss));
+			InterfacePtr<ICommand> insert(cmds->InsertOwnedItemCmd(builder->CellRange(grid, at).Start(), items.back()));
+			ASSERT_EQ(CmdUtils::ProcessCommand(insert), kSuccess) << c.what;
+		}
+		const std::vector<UID> inTextOrder{items[0], items[1], items[2], items[3]};
+		InterfacePtr<ITableModel> gridModel(grid, IID_ITABLEMODEL);
+		std::vector<UID> cells;
+		for (int32 r = 0; r < 3; ++r)
+			for (int32 col = 0; col < 3; ++col) cells.push_back(gridModel->GetCellContentUID(GridAddress(r, col)));
+		gridModel.reset();
+
+		InterfacePtr<ICommand> cmd(Command(grid, c.op, c.at, c.count, c.area));
+		InterfacePtr<ITextChangeData> change(cmd, IID_ITEXTCHANGEDATA);
+		ASSERT_TRUE(change) << c.what;
+		ASSERT_EQ(CmdUtils::ProcessCommand(cmd), kSuccess) << c.what;
+		EXPECT_EQ(change->ChangesText() != kFalse, c.text) << c.what;
+		std::vector<std::pair<int32, int32>> ranges;
+		for (const RangeData& r : change->GetRanges()) ranges.emplace_back(r.Start(), r.End());
+		EXPECT_EQ(ranges, c.ranges) << c.what;
+		std::vector<UID> removed;
+		for (int32 i = 0; i < change->CountRemovedOwnedItems(); ++i) {
+			removed.push_back(change->GetNthRemovedOwnedItem(i));
+			EXPECT_EQ(change->GetNthRemovedOwnedItemClass(i), db->GetClass(removed.back())) << c.what;
+		}
+		std::vector<UID> expected;
+		for (int i : c.removed) expected.push_back(inTextOrder[static_cast<std::size_t>(i)]);
+		EXPECT_EQ(removed, expected) << c.what;
+		// The removed items stand nowhere; the others on their anchors.
+		InterfacePtr<ITextModel> text(own, IID_ITEXTMODEL);
+		for (UID item : items) {
+			InterfacePtr<IOwnedItem> owned(db, item, IID_IOWNEDITEM);
+			ASSERT_TRUE(owned) << c.what;
+			const bool gone = std::find(removed.begin(), removed.end(), item) != removed.end();
+			EXPECT_EQ(owned->GetTextIndex() < 0, gone) << c.what;
+			if (!gone) {
+				EXPECT_EQ(text->GetChar(owned->GetTextIndex()), kTextChar_ObjectAnchor) << c.what;
+			}
+		}
+		if (c.story) {
+			std::u32string shown = WideString(builder->Text(own).c_str()).GetText();
+			std::replace(shown.begin(), shown.end(), kTextChar_ObjectAnchor, U'#');
+			EXPECT_EQ(WideString(shown).GetUTF8String(), c.story) << c.what;
+		}
+		if (c.op == ITableCommandData::kDeleteTable) {
+			EXPECT_EQ(db->GetClass(grid.GetUID()), kInvalidClass) << "the table leaves the database";
+			for (UID cell : cells) EXPECT_EQ(db->GetClass(cell), kInvalidClass);
+			InterfacePtr<ITableModelList> tables(own, IID_ITABLEMODELLIST);
+			EXPECT_EQ(tables->GetModelCount(), 0);
+			EXPECT_FALSE(Utils<ITableUtils>()->InsideTable(text, 6));
+		}
+	}
+}
+
+// Deleting a table takes it out of its story and its database; a failed command brings back the table, its cells,
+// their texts and the owned items in them. A table that is not in a story, or a second deletion, is refused.
+TEST_F(TableTest, DeletingATableTakesItAllAndAFailureBringsItBack) {
+	IDataBase* db = document.GetDataBase();
+	const UIDRef after = builder->PlaceTable(story, 1, 2, {{"x", "y"}});
+	ASSERT_TRUE(after.GetDataBase());
+	InterfacePtr<ITextModelCmds> cmds(story, IID_ITEXTMODELCMDS);
+	const UID item = db->NewUID(textfakes::kOwnedThingBoss);
+	InterfacePtr<ICommand> insert(cmds->InsertOwnedItemCmd(builder->CellRange(table, GridAddress(1, 1)).Start(), item));
+	ASSERT_EQ(CmdUtils::ProcessCommand(insert), kSuccess);
+	const std::string grid = Grid(), text = builder->Text(story);
+	const int32 objects = db->GetObjectCount();
+	InterfacePtr<IOwnedItem> owned(db, item, IID_IOWNEDITEM);
+	const int32 itemAt = owned->GetTextIndex();
+
+	InterfacePtr<ICommand> outer(CmdUtils::CreateCommand(hostfakes::kTestCommandBoss));
+	static_cast<hostfakes::TestCommand*>(outer.get())->body = [&] {
+		EXPECT_EQ(Change(ITableCommandData::kDeleteTable, 0, 0), kSuccess);
+		EXPECT_EQ(owned->GetTextIndex(), -1);
+		return kFailure;
+	};
+	EXPECT_EQ(CmdUtils::ProcessCommand(outer), kFailure);
+	EXPECT_EQ(Grid(), grid);
+	EXPECT_EQ(builder->Text(story), text);
+	EXPECT_EQ(db->GetObjectCount(), objects);
+	EXPECT_EQ(owned->GetTextIndex(), itemAt);
+	EXPECT_EQ(builder->CellText(after, GridAddress(0, 1)), "y");
+
+	ASSERT_EQ(Change(ITableCommandData::kDeleteTable, 0, 0), kSuccess);
+	EXPECT_EQ(builder->Text(story), "Before\x16x\x1dy\x1d\r");
+	EXPECT_EQ(db->GetObjectCount(), objects - 1 - 9);
+	EXPECT_EQ(builder->CellRange(after, GridAddress(0, 1)), RangeData(9, 10)) << "the next table moved up";
+	EXPECT_EQ(Change(ITableCommandData::kDeleteTable, 0, 0), kInvalidParameterError);
+}
+
+// A failing command takes back every kind of edit, each recording only what it changes: the text, the attribute runs,
+// the owned items, the cells and the tables stand as they did, character by character.
+TEST_F(TableTest, AFailedCommandLeavesTheStoryAsItWasCharacterByCharacter) {
+	IDataBase* db = document.GetDataBase();
+	InterfacePtr<ITextModelCmds> cmds(story, IID_ITEXTMODELCMDS);
+	auto run = [](ICommand* made) {
+		InterfacePtr<ICommand> cmd(made);
+		return CmdUtils::ProcessCommand(cmd);
+	};
+	auto size = [](int16 value) {
+		return testkit::AttributesOf({testkit::NewInt16Attribute(textfakes::kSizeAttrBoss, value)});
+	};
+	std::vector<UID> items;
+	for (int32 i = 0; i < 3; ++i) items.push_back(db->NewUID(textfakes::kOwnedThingBoss));
+	ASSERT_EQ(run(cmds->ApplyCmd(0, 4, size(7), kCharAttrStrandBoss)), kSuccess);
+	ASSERT_EQ(run(cmds->InsertOwnedItemCmd(2, items[0])), kSuccess);
+	ASSERT_EQ(run(cmds->InsertOwnedItemCmd(builder->CellRange(table, GridAddress(1, 1)).Start() + 1, items[1])), kSuccess);
+	const RangeData c3 = builder->CellRange(table, GridAddress(2, 2));
+	ASSERT_EQ(run(cmds->ApplyCmd(c3.Start(), 1, size(3), kCharAttrStrandBoss)), kSuccess);
+	// Every character: itself, its size, its thread, and the item anchored there.
+	auto state = [&] {
+		InterfacePtr<ITextModel> text(story, IID_ITEXTMODEL);
+		InterfacePtr<IComposeScanner> scanner(story, IID_ICOMPOSESCANNER);
+		std::string out;
+		for (int32 i = 0; i < text->TotalLength(); ++i) {
+			InterfacePtr<IAttrReport> attr(scanner->QueryAttributeAt(RangeData(i, i + 1), textfakes::kSizeAttrBoss, nullptr));
+			InterfacePtr<ITextAttrInt16> value(attr, IID_ITEXTATTRINT16);
+			InterfacePtr<ITextStoryThread> thread(text->QueryStoryThread(i));
+			out += std::to_string(text->GetChar(i)) + ":" + std::to_string(value ? value->Get() : -1) + ":" +
+				   std::to_string(thread->GetTextStart()) + "-" + std::to_string(thread->GetTextEnd()) + " ";
+		}
+		for (UID item : items) out += std::to_string(InterfacePtr<IOwnedItem>(db, item, IID_IOWNEDITEM)->GetTextIndex()) + " ";
+		return out + Grid();
+	};
+	const std::string before = state();
+	const int32 objects = db->GetObjectCount();
+
+	InterfacePtr<ICommand> outer(CmdUtils::CreateCommand(hostfakes::kTestCommandBoss));
+	static_cast<hostfakes::TestCommand*>(outer.get())->body = [&] {
+		const RangeData b2 = builder->CellRange(table, GridAddress(1, 1));
+		EXPECT_EQ(run(cmds->InsertCmd(b2.Start() + 1, std::make_shared<WideString>("xyz"))), kSuccess);
+		EXPECT_EQ(run(cmds->DeleteCmd(b2.Start(), 3)), kSuccess) << "over the anchor";
+		EXPECT_EQ(run(cmds->ReplaceCmd(1, 3, std::make_shared<WideString>("12345"))), kSuccess) << "over the anchor";
+		EXPECT_EQ(run(cmds->InsertOwnedItemCmd(0, items[2])), kSuccess);
+		const RangeData c3now = builder->CellRange(table, GridAddress(2, 2));
+		EXPECT_EQ(run(cmds->DeleteCmd(c3now.Start(), c3now.Length())), kSuccess) << "a cell's whole text";
+		EXPECT_EQ(run(cmds->ApplyCmd(0, 20, size(9), kCharAttrStrandBoss)), kSuccess);
+		EXPECT_TRUE(builder->PlaceTable(story, 2, 2, {{"p", "q"}}, 3).GetDataBase());
+		EXPECT_EQ(Change(ITableCommandData::kInsertRows, 1, 2), kSuccess);
+		EXPECT_EQ(Change(ITableCommandData::kInsertColumns, 0, 1), kSuccess);
+		EXPECT_EQ(Change(ITableCommandData::kMergeCells, 0, 0, GridArea(0, 0, 2, 2)), kSuccess);
+		EXPECT_EQ(Change(ITableCommandData::kDeleteRows, 3, 1), kSuccess);
+		EXPECT_TRUE(builder->InsertText(story, builder->CellRange(table, GridAddress(0, 0)).Start(), "front"));
+		return kFailure;
+	};
+	EXPECT_EQ(CmdUtils::ProcessCommand(outer), kFailure);
+	EXPECT_EQ(state(), before);
+	EXPECT_EQ(db->GetObjectCount(), objects);
 }
