@@ -57,13 +57,7 @@ protected:
 	}
 
 	ErrorCode NewFormula(int32 at, const char* formula, UID* made = nullptr) {
-		InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kNumoNewFormulaCmdBoss));
-		cmd->SetItemList(UIDList(story));
-		InterfacePtr<IIntData>(cmd, IID_IINTDATA)->Set(at);
-		InterfacePtr<IWideStringData>(cmd, IID_IWIDESTRINGDATA)->Set(WideString(formula));
-		ErrorCode result = CmdUtils::ProcessCommand(cmd);
-		if (made) *made = result == kSuccess ? cmd->GetItemList()->First() : kInvalidUID;
-		return result;
+		return modeltest::NewFormula(story, at, formula, made);
 	}
 
 	ErrorCode Modify(UID formula, const char* newText) {

@@ -11,6 +11,7 @@
 #include "INumoName.h"
 #include "INumoNameTable.h"
 #include "ISubject.h"
+#include "IIntData.h"
 #include "IWideStringData.h"
 #include "InterfacePtr.h"
 #include "ModelFakes.h"
@@ -48,6 +49,17 @@ inline ErrorCode AddName(const UIDRef& context, const char* name, const char* fo
 	InterfacePtr<IWideStringData> text(cmd, IID_IWIDESTRINGDATA);
 	text->Set(WideString(formula));
 	ErrorCode result = CmdUtils::ProcessCommand(cmd);
+	if (made) *made = result == kSuccess ? cmd->GetItemList()->First() : kInvalidUID;
+	return result;
+}
+
+// Makes a formula at the text index of the story by the model's command; its result.
+inline ErrorCode NewFormula(const UIDRef& story, int32 at, const char* text, UID* made = nullptr) {
+	InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kNumoNewFormulaCmdBoss));
+	cmd->SetItemList(UIDList(story));
+	InterfacePtr<IIntData>(cmd, IID_IINTDATA)->Set(at);
+	InterfacePtr<IWideStringData>(cmd, IID_IWIDESTRINGDATA)->Set(WideString(text));
+	const ErrorCode result = CmdUtils::ProcessCommand(cmd);
 	if (made) *made = result == kSuccess ? cmd->GetItemList()->First() : kInvalidUID;
 	return result;
 }

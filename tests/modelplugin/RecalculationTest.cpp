@@ -53,13 +53,7 @@ protected:
 		return builder->PlaceTable(story, rows, columns, texts);
 	}
 	ErrorCode Formula(const UIDRef& table, int32 row, int32 column, const std::string& text, UID* made = nullptr) {
-		InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kNumoNewFormulaCmdBoss));
-		cmd->SetItemList(UIDList(story));
-		InterfacePtr<IIntData>(cmd, IID_IINTDATA)->Set(builder->CellRange(table, GridAddress(row, column)).End());
-		InterfacePtr<IWideStringData>(cmd, IID_IWIDESTRINGDATA)->Set(WideString(text.c_str()));
-		const ErrorCode result = CmdUtils::ProcessCommand(cmd);
-		if (made) *made = result == kSuccess ? cmd->GetItemList()->First() : kInvalidUID;
-		return result;
+		return modeltest::NewFormula(story, builder->CellRange(table, GridAddress(row, column)).End(), text.c_str(), made);
 	}
 	ErrorCode Modify(UID formula, const std::string& text) {
 		return Process(kNumoModifyFormulaCmdBoss, UIDList(db, {formula}), [&](ICommand* cmd) {

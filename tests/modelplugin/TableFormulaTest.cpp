@@ -84,14 +84,7 @@ protected:
 	}
 
 	ErrorCode Formula(UID table, int32 row, int32 column, const char* text, UID* made = nullptr) {
-		const int32 end = CellRange(table, row, column).second;
-		InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kNumoNewFormulaCmdBoss));
-		cmd->SetItemList(UIDList(story));
-		InterfacePtr<IIntData>(cmd, IID_IINTDATA)->Set(end);
-		InterfacePtr<IWideStringData>(cmd, IID_IWIDESTRINGDATA)->Set(WideString(text));
-		ErrorCode result = CmdUtils::ProcessCommand(cmd);
-		if (made) *made = result == kSuccess ? cmd->GetItemList()->First() : kInvalidUID;
-		return result;
+		return modeltest::NewFormula(story, CellRange(table, row, column).second, text, made);
 	}
 
 	ErrorCode Name(UID table, const char* name) {
