@@ -12,6 +12,7 @@
 #include "TestHost.h"
 #include "UIDRef.h"
 #include "UserInterface.h"
+#include "core/HexText.h"
 
 // The parts of the session language that its steps share. Each line is parsed into an action before the session
 // runs; the action checks what it needs before it changes anything.
@@ -87,7 +88,7 @@ std::optional<WidgetRef> FindWidget(const std::string& name);
 std::string WidgetLabel(const WidgetID& window, const WidgetID& widget);
 // The message widget of a dialog that is an alert; nothing for other dialogs.
 std::optional<WidgetRef> AlertMessageOf(const WidgetID& dialog);
-std::string Hex(uint32 value);
+using host::Hex;
 
 class Context;
 using Action = std::function<void(Context&)>;

@@ -1,12 +1,12 @@
 // Readable names for the windows and widgets that sessions name: the window, a point, the widget's role.
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <cstdlib>
 
 #include "DialogIDs.h"
 #include "NumoUIFormulasPanelID.h"
 #include "SessionInternal.h"
+#include "core/HexText.h"
 
 namespace testkit {
 
@@ -71,11 +71,6 @@ const std::vector<SessionWidgetName>& WidgetNames() {
 	return names;
 }
 
-std::string Hex(uint32 value) {
-	char buffer[16];
-	std::snprintf(buffer, sizeof buffer, "0x%X", value);
-	return buffer;
-}
 
 std::optional<WidgetRef> FindWidget(const std::string& name) {
 	const std::size_t dot = name.find('.');

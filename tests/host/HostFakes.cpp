@@ -13,12 +13,13 @@
 
 namespace hostfakes {
 
-namespace {
 std::string Hex(uint32 v) {
 	char buffer[16];
 	std::snprintf(buffer, sizeof buffer, "%X", v);
 	return buffer;
 }
+
+namespace {
 
 class OtherIntData : public CPMUnknown<IIntData> {
 public:

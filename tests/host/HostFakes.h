@@ -14,6 +14,9 @@
 // Fakes the host tests put on bosses of their own.
 namespace hostfakes {
 
+// An ID in upper-case hexadecimal digits, as the fakes record it.
+std::string Hex(uint32 v);
+
 constexpr ClassID kRecordingObserverBoss{0x9B00};
 constexpr ClassID kTestCommandBoss{0x9B01};
 constexpr ClassID kPlainBoss{0x9B02};

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstdio>
 #include <set>
 #include <unordered_set>
 
@@ -11,6 +10,7 @@
 #include "HostRuntime.h"
 #include "ObserverRegistry.h"
 #include "db/DataBase.h"
+#include "core/HexText.h"
 
 namespace host {
 
@@ -18,11 +18,6 @@ namespace {
 std::atomic<int32> gLiveObjects{0};
 std::unordered_set<const Boss*> gLiveBosses;
 
-std::string Hex(uint32 v) {
-	char buffer[16];
-	std::snprintf(buffer, sizeof buffer, "0x%X", v);
-	return buffer;
-}
 }  // namespace
 
 int32 LiveObjectCount() { return gLiveObjects.load(); }

@@ -1,7 +1,6 @@
 #include "dialogs/UserAnswer.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "DialogIDs.h"
 #include "IDialog.h"
@@ -14,6 +13,7 @@
 #include "events/EventDispatch.h"
 #include "events/KeyBoard.h"
 #include "widgets/WidgetFactory.h"
+#include "core/HexText.h"
 
 namespace host {
 namespace ui {
@@ -26,11 +26,6 @@ UserAnswer& Add(UserAnswer& answer, UserAnswer::Step step, const WidgetID& widge
 	return answer;
 }
 
-std::string Hex(uint32 value) {
-	char buffer[16];
-	std::snprintf(buffer, sizeof buffer, "0x%X", value);
-	return buffer;
-}
 
 IControlView* Find(IControlView* root, const WidgetID& id) {
 	InterfacePtr<IPanelControlData> panel(root, IID_IPANELCONTROLDATA);

@@ -15,6 +15,7 @@
 #include "events/KeyBoard.h"
 #include "treeviews/TreeViewImpl.h"
 #include "widgets/UIRuntime.h"
+#include "core/HexText.h"
 
 namespace host {
 namespace ui {
@@ -59,11 +60,6 @@ void Configure(IControlView* view, const WidgetDef& def) {
 		if (TreeViewMgrImpl* tree = TreeViewOf(view)) tree->SetMultipleSelection(def.multipleSelection);
 }
 
-std::string Hex(uint32 value) {
-	char buffer[16];
-	std::snprintf(buffer, sizeof buffer, "0x%X", value);
-	return buffer;
-}
 
 }  // namespace
 

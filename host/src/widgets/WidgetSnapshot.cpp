@@ -1,7 +1,6 @@
 #include "CreateObject.h"
 #include "widgets/WidgetSnapshot.h"
 
-#include <cstdio>
 
 #include "IEditBoxAttributes.h"
 #include "IPanelControlData.h"
@@ -13,6 +12,7 @@
 #include "events/KeyBoard.h"
 #include "treeviews/TreeViewImpl.h"
 #include "widgets/WidgetFactory.h"
+#include "core/HexText.h"
 
 namespace host {
 namespace ui {
@@ -88,11 +88,6 @@ const char* KindName(WidgetKind kind) {
 	return "widget";
 }
 
-std::string Hex(uint32 value) {
-	char buffer[16];
-	std::snprintf(buffer, sizeof buffer, "0x%X", value);
-	return buffer;
-}
 
 }  // namespace
 

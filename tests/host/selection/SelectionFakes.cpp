@@ -1,6 +1,5 @@
 #include "SelectionFakes.h"
 
-#include <cstdio>
 
 #include "CreateObject.h"
 #include "HostFakes.h"
@@ -11,11 +10,7 @@ namespace selectionfakes {
 
 namespace {
 
-std::string Hex(uint32 v) {
-	char buffer[16];
-	std::snprintf(buffer, sizeof buffer, "%X", v);
-	return buffer;
-}
+using hostfakes::Hex;
 
 class FakeExtension : public CPMUnknown<ISelectionExtension> {
 public:
