@@ -16,6 +16,7 @@
 #include "SessionInternal.h"
 #include "TextIDs.h"
 #include "UtilsBoss.h"
+#include "docfile/CellNames.h"
 #include "docfile/DocumentFile.h"
 
 namespace testkit::session {

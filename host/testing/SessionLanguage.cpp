@@ -13,7 +13,7 @@
 #include "TextIDs.h"
 #include "core/HostEntry.h"
 #include "core/Journal.h"
-#include "docfile/DocumentFile.h"
+#include "docfile/CellNames.h"
 
 namespace testkit::session {
 

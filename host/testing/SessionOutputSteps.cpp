@@ -6,7 +6,7 @@
 #include "ITextModel.h"
 #include "SessionInternal.h"
 #include "TextIDs.h"
-#include "docfile/DocumentFile.h"
+#include "docfile/CellNames.h"
 #include "text/TextModel.h"
 
 namespace testkit::session {

@@ -29,7 +29,7 @@
 #include "ITextModelCmds.h"
 #include "IWideStringData.h"
 #include "NumoModelIDs.h"
-#include "docfile/DocumentFile.h"
+#include "docfile/CellNames.h"
 #include "core/ObjectModel.h"
 #include "documents/DocumentManager.h"
 

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
-#include "GridArea.h"
+#include "BaseTypes.h"
 
 namespace host {
 
@@ -15,6 +14,8 @@ namespace docfile {
 
 constexpr int kFormatVersion = 1;
 constexpr const char* kFormatName = "numora-document";
+// The kind of the object in a story's text that holds a table.
+constexpr const char* kTableKind = "table";
 // The most a document holds: a file with more is refused.
 constexpr int64 kMaxDocumentCells = 200000;  // the cells of its tables together
 constexpr int32 kMaxDocumentStories = 10000;
@@ -26,18 +27,6 @@ bool ReadDocumentText(const std::string& text, const std::string& fileName, Data
 
 // The text of a document's file; false with a message when something of the document cannot be written.
 bool WriteDocumentText(const DataBase& db, std::string* text, std::string* error);
-
-// Writes the bytes into a new file next to the path and renames it over the path, so that a failure keeps what the
-// path held; false with a message naming the path.
-bool ReplaceFile(const std::string& path, const std::string& bytes, std::string* error);
-
-// Cells as the user names them: column letters (A to Z, AA ...) and the row from 1 ("B3"); areas as two cells
-// ("B3:C4"), or one cell for a cell alone.
-std::string ColumnLetters(int32 column);
-std::string CellName(const GridAddress& cell);
-std::string AreaName(const GridArea& area);
-std::optional<GridAddress> ParseCellName(const std::string& text);
-std::optional<GridArea> ParseAreaName(const std::string& text);
 
 }  // namespace docfile
 }  // namespace host

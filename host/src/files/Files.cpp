@@ -10,11 +10,9 @@
 #include "IPMStream.h"
 #include "PlugInRegistration.h"
 #include "core/HostRuntime.h"
+#include "files/FilePaths.h"
 
-PMString IDFile::GetFileName() const {
-	std::string::size_type slash = fPath.find_last_of('/');
-	return PMString(slash == std::string::npos ? fPath : fPath.substr(slash + 1), PMString::kNoTranslateDuringCall);
-}
+PMString IDFile::GetFileName() const { return PMString(host::FileNameOf(fPath), PMString::kNoTranslateDuringCall); }
 
 void FileUtils::AppendPath(IDFile* file, const PMString& component) {
 	if (!file) return;

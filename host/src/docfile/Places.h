@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace host {
+namespace docfile {
+
+// What is wrong with a document file, with the place it lies at; the caller adds the file's name.
+struct Fault {
+	std::string what;
+};
+
+// Every message of reading and writing a document file is made here, so each says where its fault lies: the way
+// through the document's members ("story 2: table 1: cell B3: ") or a line and column of the file's text.
+class Places {
+public:
+	// One step on the way through the members, for as long as the scope lasts.
+	class Scope {
+	public:
+		Scope(Places& places, std::string place) : fPlaces(places) { fPlaces.fStack.push_back(std::move(place)); }
+		~Scope() { fPlaces.fStack.pop_back(); }
+		Scope(const Scope&) = delete;
+		Scope& operator=(const Scope&) = delete;
+
+	private:
+		Places& fPlaces;
+	};
+
+	[[noreturn]] void Fail(const std::string& what) const { FailAt(Where(), what); }
+	// The way to here, kept for a fault found later (a participant's refusal once every story is read).
+	std::string Where() const;
+
+	[[noreturn]] static void FailAt(const std::string& where, const std::string& what) { throw Fault{where + what}; }
+	// At a byte of the file's text: lines and columns count from 1, a column is a character (not a byte).
+	[[noreturn]] static void FailInText(const std::string& text, std::size_t byte, const std::string& what);
+
+private:
+	std::vector<std::string> fStack;
+};
+
+}  // namespace docfile
+}  // namespace host
