@@ -221,17 +221,24 @@ TEST_F(EditingTest, AFormulaOutsideTablesIsEditedWithoutAPosition) {
 	EXPECT_EQ(builder->Text(story).substr(0, 5), "Pri43");
 }
 
-// The live result follows the edit box: nothing for a text that does not parse, an error or with live updates off.
+// The live result follows the edit box: nothing for a text that does not parse, an error (a text past the longest
+// a result holds among them) or with live updates off.
 TEST_F(EditingTest, TheLiveResultIsEmptyWithoutAValue) {
 	ASSERT_TRUE(PickCell(3, 1));
 	ASSERT_TRUE(FocusEditBox());
+	const std::string half = "\"" + std::string(16384, 'a') + "\"";
 	const struct {
-		const char* text;
-		const char* result;
-	} cases[] = {{"=SUM(B2:B3)", "=7"}, {"=SUM(B2:", ""}, {"=1/0", ""}, {"=\"a\"&\"b\"", "=ab"}};
+		std::string text;
+		std::string result;
+	} cases[] = {{"=SUM(B2:B3)", "=7"},
+				 {"=SUM(B2:", ""},
+				 {"=1/0", ""},
+				 {"=\"a\"&\"b\"", "=ab"},
+				 {"=" + half + "&\"b\"", "=" + std::string(16384, 'a') + "b"},
+				 {"=" + half + "&" + half, ""}};
 	for (const auto& c : cases) {
 		ASSERT_TRUE(ui->SetText(kPanel, kNumoUIEditFormulaWidgetID, c.text));
-		EXPECT_EQ(Shown(kNumoUIFormulaResultTextWidgetID), c.result) << c.text;
+		EXPECT_EQ(Shown(kNumoUIFormulaResultTextWidgetID), c.result) << c.text.substr(0, 20);
 	}
 }
 

@@ -17,6 +17,11 @@ bool ToBoolean(const Value& value, bool& result, Value& error);
 Value CheckedNumber(double number);
 
 Value WrongType(std::u32string_view what);
+Value TextTooLong();
+// A text as a result: itself, or the kTextTooLong error past kMaxTextLength.
+Value TextResult(std::u32string text);
+// The two texts joined, refused before they are when they would be too long together.
+Value JoinTexts(std::u32string first, std::u32string_view second);
 Value DivisionByZero();
 // x to the power of y, as "^" computes it.
 Value Power(double x, double y);

@@ -16,6 +16,21 @@ Value WrongType(std::u32string_view what) {
 	return Value::Error(ErrorKind::kWrongType, std::u32string(what));
 }
 
+Value TextTooLong() {
+	return Value::Error(ErrorKind::kTextTooLong, U"The text is longer than 32767 characters, the most a result holds");
+}
+
+Value TextResult(std::u32string text) {
+	if (text.size() > kMaxTextLength) return TextTooLong();
+	return Value::Text(std::move(text));
+}
+
+Value JoinTexts(std::u32string first, std::u32string_view second) {
+	if (first.size() > kMaxTextLength || second.size() > kMaxTextLength - first.size()) return TextTooLong();
+	first += second;
+	return Value::Text(std::move(first));
+}
+
 bool ToNumber(const Value& value, double& number, Value& error) {
 	switch (value.Type()) {
 	case ValueType::kEmpty:
@@ -177,7 +192,7 @@ int Compare(Value a, Value b) {
 Value Apply(BinaryOp op, const Value& a, const Value& b) {
 	if (a.IsError()) return a;
 	if (b.IsError()) return b;
-	if (op == BinaryOp::kConcat) return Value::Text(ValueText(a) + ValueText(b));
+	if (op == BinaryOp::kConcat) return detail::JoinTexts(ValueText(a), ValueText(b));
 	if (Precedence(op) == 0) {
 		const int order = Compare(a, b);
 		switch (op) {
@@ -268,7 +283,7 @@ Value EvaluateNode(const Node& node, Environment& environment) {
 	case NodeKind::kNumber:
 		return CheckedNumber(node.number);
 	case NodeKind::kText:
-		return Value::Text(node.text);
+		return detail::TextResult(node.text);
 	case NodeKind::kBoolean:
 		return Value::Boolean(node.boolean);
 	case NodeKind::kReference: {
@@ -333,6 +348,8 @@ Value EvaluateNode(const Node& node, Environment& environment) {
 Value Evaluate(const Node& formula, Environment& environment) {
 	Value value = EvaluateNode(formula, environment);
 	if (value.IsEmpty()) return Value::Number(0);
+	// A cell's own text may be longer; as a result it is refused too.
+	if (value.IsText() && value.AsText().size() > kMaxTextLength) return detail::TextTooLong();
 	return value;
 }
 

@@ -235,6 +235,7 @@ Value Concatenate(FunctionArgs& args) {
 		std::u32string text;
 		Value error;
 		if (!TextArg(args, i, text, error)) return error;
+		if (text.size() > kMaxTextLength - result.size()) return detail::TextTooLong();
 		result += text;
 	}
 	return Value::Text(std::move(result));
@@ -282,7 +283,7 @@ Value MapText(FunctionArgs& args) {
 	std::u32string text;
 	Value error;
 	if (!TextArg(args, 0, text, error)) return error;
-	return Value::Text(Map(text));
+	return detail::TextResult(Map(text));
 }
 
 // Spaces at both ends go, and runs of spaces inside become one.

@@ -40,6 +40,8 @@ std::string Describe(const Value& value) {
 			return "e:args";
 		case ErrorKind::kTooDeep:
 			return "e:deep";
+		case ErrorKind::kTextTooLong:
+			return "e:long";
 		}
 	}
 	return "?";
@@ -233,6 +235,46 @@ TEST(Evaluator, DeeplyNestedFormulasInALongChainStopBeforeTheStackEnds) {
 	document.AddTable("Nested", rows);
 	EXPECT_EQ(Describe(document.Evaluate("A3", "Nested")), "n:3");
 	EXPECT_EQ(Describe(document.Evaluate("A90", "Nested", 1000)), "e:deep");
+}
+
+// A text of n characters as a formula's literal.
+std::string Literal(size_t n, char c = 'a') { return "\"" + std::string(n, c) + "\""; }
+
+TEST(Evaluator, TextResultsEndAtTheirLimit) {
+	FakeDocument document;
+	const std::string half = Literal(kMaxTextLength / 2 + 1);
+	document.AddTable("T", {{std::string(kMaxTextLength + 1, 'x'), "=A1&\"\"", "=B1&B1"}});
+	std::string sharpS;  // a text that upper case makes twice as long
+	for (size_t i = 0; i < kMaxTextLength / 2 + 1; ++i) sharpS += "\xc3\x9f";
+	const struct {
+		std::string formula;
+		const char* result;
+	} cases[] = {
+		{Literal(kMaxTextLength), "len:32767"},
+		{Literal(kMaxTextLength + 1), "e:long"},
+		{half + "&" + half, "e:long"},
+		{Literal(kMaxTextLength - 1) + "&1", "len:32767"},
+		{Literal(kMaxTextLength) + "&1", "e:long"},
+		{"CONCATENATE(" + half + ", " + half + ")", "e:long"},
+		{"CONCATENATE(" + half + ", \"b\")", "len:16385"},
+		{"UPPER(" + Literal(kMaxTextLength / 2 + 1, 'S') + ")", "len:16384"},
+		{"UPPER(\"" + sharpS + "\")", "e:long"},
+		{"T.A1", "e:long"},
+		{"LEN(T.A1)", "n:32768"},
+		{"LEN(LEFT(T.A1, 5))", "n:5"},
+		{"T.B1", "e:long"},
+		{"T.C1", "e:long"},
+		{"IFERROR(" + half + "&" + half + ", \"short\")", "t:short"},
+	};
+	for (const auto& c : cases) {
+		// A text result is described by its length, the texts being long.
+		const Value value = document.Evaluate(c.formula, "T");
+		const std::string described =
+			value.IsText() && value.AsText().size() > 10 ? "len:" + std::to_string(value.AsText().size()) : Describe(value);
+		EXPECT_EQ(described, c.result) << c.formula.substr(0, 60);
+	}
+	EXPECT_EQ(S(document.Evaluate(half + "&" + half).AsText()),
+			  "The text is longer than 32767 characters, the most a result holds");
 }
 
 TEST(EvaluationStack, RefusesWhatIsInProgressAndLeavesOnScopeEnd) {

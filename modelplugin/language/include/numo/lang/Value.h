@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,7 +22,12 @@ enum class ErrorKind {
 	kUnknownName,
 	kWrongArguments,      // too few or too many arguments, or a bad one
 	kTooDeep,             // formulas that depend on each other too deeply
+	kTextTooLong,         // a text result longer than kMaxTextLength
 };
+
+// The longest text a result may be, as spreadsheets allow: a formula that doubles a text in each of a few cells
+// would otherwise fill the memory.
+inline constexpr size_t kMaxTextLength = 32767;
 
 class Value {
 public:
