@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "BaseTypes.h"
 #include "HostAPI.h"
 
 class IDataBase;

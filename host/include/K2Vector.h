@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "BaseTypes.h"
+
 template <class T>
 using K2Vector = std::vector<T>;
 
