@@ -58,7 +58,8 @@ protected:
 namespace numoterm {
 
 // The letters of a 1-based column in bijective base 26: 1 gives A, 26 Z, 27 AA, 702 ZZ, 703 AAA. Empty below 1.
-inline std::u32string ColumnLetters(int32 column) {
+// Wider than a column, so that one past the largest 0-based column still counts.
+inline std::u32string ColumnLetters(int64 column) {
 	std::u32string letters;
 	for (int64 n = column; n > 0; n = (n - 1) / 26) letters.insert(letters.begin(), U'A' + static_cast<char32_t>((n - 1) % 26));
 	return letters;

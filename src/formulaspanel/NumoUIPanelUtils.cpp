@@ -286,7 +286,7 @@ public:
 	}
 
 	PMString ConvertIntToLetters(int32 column) override {
-		PMString letters(numoterm::ColumnLetters(column + 1));
+		PMString letters(numoterm::ColumnLetters(int64{column} + 1));
 		letters.SetTranslatable(kFalse);
 		return letters;
 	}

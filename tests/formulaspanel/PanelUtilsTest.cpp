@@ -1,3 +1,4 @@
+#include "ColumnLetterCases.h"
 #include "CreateObject.h"
 #include "INumoName.h"
 #include "INumoUIPanelUtils.h"
@@ -39,12 +40,8 @@ protected:
 };
 
 TEST_F(PanelUtilsTest, ColumnLettersCountInBijectiveBase26) {
-	const struct {
-		int32 column;
-		const char* letters;
-	} cases[] = {{0, "A"},	 {25, "Z"},	  {26, "AA"},  {27, "AB"},	 {51, "AZ"},  {52, "BA"},		{675, "YZ"},
-				 {676, "ZA"}, {701, "ZZ"}, {702, "AAA"}, {16383, "XFD"}, {18277, "ZZZ"}, {18278, "AAAA"}};
-	for (const auto& c : cases) EXPECT_EQ(Utilities()->ConvertIntToLetters(c.column).GetUTF8String(), c.letters) << c.column;
+	for (const auto& c : numocases::kColumnLetterCases)
+		EXPECT_EQ(Utilities()->ConvertIntToLetters(c.column).GetUTF8String(), c.letters) << c.column;
 }
 
 TEST_F(PanelUtilsTest, SpecialCharacterCodesReadAndWrite) {

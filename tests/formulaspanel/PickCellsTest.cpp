@@ -1,5 +1,6 @@
 #include "IRangeData.h"
 #include "FormulasPanelFixture.h"
+#include "TableNameQuotingCases.h"
 
 // With the select-cells button on, cells picked in the document go into the formula being edited as references,
 // at the edit box's selection.
@@ -71,6 +72,23 @@ TEST_F(PickCellsTest, CellsOfAnotherTableCarryItsName) {
 	EXPECT_EQ(Shown(kNumoUIEditFormulaWidgetID), "=A1, \"Prices\".B2, \"Bob\"\"s\".A1:B1");
 	ASSERT_TRUE(ui->SetText(kPanel, kNumoUIEditFormulaWidgetID, "=SUM(\"Prices\".B2, \"Bob\"\"s\".A1:B1)"));
 	EXPECT_EQ(Shown(kNumoUIFormulaResultTextWidgetID), "=15") << "the reference reads back as the tables picked";
+}
+
+// Whatever a table is named, a picked cell of it names it as formulas write table names, and reads back as it.
+TEST_F(PickCellsTest, TableNamesAreQuotedAsFormulasWriteThem) {
+	int32 n = 0;
+	for (const auto& c : numocases::kTableNameQuotingCases) {
+		if (*c.name == 0) continue;  // the empty name names no table
+		SCOPED_TRACE(c.name);
+		const UIDRef other = NewTable(c.name, {{std::to_string(++n)}});
+		StartFormula("=SUM(B2");
+		ui->FocusDocument();
+		ASSERT_TRUE(selection->SelectCell(other, GridAddress(0, 0)));
+		EXPECT_EQ(Shown(kNumoUIEditFormulaWidgetID), std::string("=SUM(B2, ") + c.inFormula + ".A1");
+		ASSERT_TRUE(Type(")"));
+		EXPECT_EQ(Shown(kNumoUIFormulaResultTextWidgetID), "=" + std::to_string(2 + n));
+		Press(Key::kEscape);
+	}
 }
 
 // A stale saved selection beyond the text is made to fit it: the reference goes at the end.

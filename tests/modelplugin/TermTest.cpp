@@ -3,11 +3,13 @@
 #include <climits>
 #include <memory>
 
+#include "ColumnLetterCases.h"
 #include "CreateObject.h"
 #include "IPMStream.h"
 #include "InterfacePtr.h"
 #include "ModelFakes.h"
 #include "NumoTerm.h"
+#include "TableNameQuotingCases.h"
 #include "numo/lang/Parser.h"
 
 using modelfakes::kFakeContextBoss;
@@ -42,16 +44,15 @@ protected:
 	IDataBase* db = nullptr;
 };
 
+// A term counts columns from 1: its column c has the letters of the shared table's column c - 1.
 TEST(TermColumns, BijectiveLetters) {
-	const struct {
-		int32 column;
-		const char* letters;
-	} cases[] = {{1, "A"}, {26, "Z"}, {27, "AA"}, {52, "AZ"}, {53, "BA"}, {702, "ZZ"}, {703, "AAA"}, {0, ""}, {-5, ""},
-				 {INT_MAX, "FXSHRXW"}};
-	for (const auto& c : cases) {
-		NumoAddressTerm term(nullptr, kInvalidUID, kFalse, -1, kFalse, c.column);
-		EXPECT_EQ(Text(term), c.letters) << c.column;
+	auto lettersOf = [](int32 column) { return Text(NumoAddressTerm(nullptr, kInvalidUID, kFalse, -1, kFalse, column)); };
+	for (const auto& c : numocases::kColumnLetterCases) {
+		if (c.column == INT_MAX) continue;  // one past the largest column a term holds
+		EXPECT_EQ(lettersOf(c.column + 1), c.letters) << c.column;
 	}
+	EXPECT_EQ(lettersOf(INT_MAX), "FXSHRXW");
+	for (int32 column : numocases::kColumnsWithoutLetters) EXPECT_EQ(lettersOf(column + 1), "") << column;
 	// Only capitals, and each column its own letters.
 	std::u32string previous;
 	for (int32 column = 1; column <= 2000; ++column) {
@@ -82,19 +83,10 @@ TEST(TermCells, RowsColumnsAndDollars) {
 }
 
 TEST_F(TermTest, ContextNamesAreQuotedSoTheTextReadsBack) {
-	const struct {
-		const char* name;
-		const char* text;
-	} cases[] = {
-		{"Sales", "Sales.A1"},           {"Table1", "Table1.A1"},       {"Q1 Sales", "'Q1 Sales'.A1"},
-		{"a.b", "'a.b'.A1"},             {"a-b", "'a-b'.A1"},           {"a_b", "'a_b'.A1"},
-		{"Bob's", "'Bob''s'.A1"},        {"''", "''''''.A1"},           {"2024", "'2024'.A1"},
-		{"Ümsatz", "Ümsatz.A1"},         {"", ".A1"},
-	};
-	for (const auto& c : cases) {
+	for (const auto& c : numocases::kTableNameQuotingCases) {
 		NumoAddressTerm term(db, Context(c.name), kFalse, 0, kFalse, 1);
 		const std::string text = Text(term);
-		EXPECT_EQ(text, c.text) << c.name;
+		EXPECT_EQ(text, std::string(c.inTerm) + ".A1") << c.name;
 		if (*c.name == 0) continue;
 		// The model's parser reads the same table and cell back.
 		numo::lang::ParseResult parsed = numo::lang::Parse(term.GetAsString(0).GetText());

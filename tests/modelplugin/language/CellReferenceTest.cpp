@@ -2,24 +2,21 @@
 
 #include <limits>
 
+#include "ColumnLetterCases.h"
 #include "FakeDocument.h"
+#include "TableNameQuotingCases.h"
 
 namespace numo::lang::testing {
 namespace {
 
-TEST(ColumnLetters, BijectiveBase26) {
-	const struct {
-		int32_t column;  // 0-based
-		const char* letters;
-	} cases[] = {
-		{0, "A"},     {25, "Z"},     {26, "AA"},    {27, "AB"},    {51, "AZ"},     {52, "BA"},    {675, "YZ"},
-		{676, "ZA"},  {701, "ZZ"},   {702, "AAA"},  {16382, "XFC"}, {16383, "XFD"}, {18277, "ZZZ"}, {18278, "AAAA"},
-	};
-	for (const auto& c : cases) {
+TEST(ColumnLetters, FollowTheSharedTable) {
+	for (const auto& c : numocases::kColumnLetterCases) {
 		EXPECT_EQ(S(ColumnLetters(c.column)), c.letters) << c.column;
 		EXPECT_EQ(ColumnFromLetters(U(c.letters)), c.column) << c.letters;
 	}
-	EXPECT_EQ(S(ColumnLetters(-1)), "");
+	for (int32_t column : numocases::kColumnsWithoutLetters) EXPECT_EQ(S(ColumnLetters(column)), "") << column;
+	for (const char* letters : numocases::kLettersPastTheLargestColumn)
+		EXPECT_EQ(ColumnFromLetters(U(letters)), std::nullopt) << letters;
 }
 
 TEST(ColumnLetters, RoundTripsEveryIndexUpToTheLimitOfInt32) {
@@ -32,11 +29,7 @@ TEST(ColumnLetters, RoundTripsEveryIndexUpToTheLimitOfInt32) {
 }
 
 TEST(ColumnLetters, InverseRefusesWhatIsNoColumn) {
-	const int32_t max = std::numeric_limits<int32_t>::max();
-	// The letters after those of the largest index, and far longer runs.
-	std::u32string beyond = ColumnLetters(max);
-	beyond.back() = static_cast<char32_t>(beyond.back() + 1);
-	EXPECT_EQ(ColumnFromLetters(beyond), std::nullopt);
+	// Far longer runs than the largest index (the shared table has those just past it).
 	EXPECT_EQ(ColumnFromLetters(U"ZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZ"), std::nullopt);
 	EXPECT_EQ(ColumnFromLetters(U""), std::nullopt);
 	EXPECT_EQ(ColumnFromLetters(U"A1"), std::nullopt);
@@ -95,16 +88,24 @@ TEST(CellRef, ReferenceTextNamesItsTable) {
 	EXPECT_EQ(S(WriteReference(reference)), "\"Q1 \"\"Sales\"\"\".A1:$C$5");
 }
 
-TEST(TableNames, QuotingRoundTripsThroughTheParser) {
-	for (const char* name : {"Prices", "Q1 Sales", "Bob's", "Say \"hi\"", "\"\"", "a.b", "Ünïcode 表", "x:y, (z)"}) {
-		const std::u32string text = QuoteTableName(U(name)) + U".B2";
-		const ParseResult parsed = Parse(text);
-		ASSERT_TRUE(parsed.Ok()) << name;
-		ASSERT_EQ(parsed.root.kind, NodeKind::kReference);
-		EXPECT_EQ(S(*parsed.root.reference.table), name);
-		EXPECT_EQ(WriteFormula(parsed.root), text) << name;
+// The language writes the double-quoted form and reads both it and the apostrophe form an address term writes.
+TEST(TableNames, QuotingFollowsTheSharedTableAndReadsBack) {
+	for (const auto& c : numocases::kTableNameQuotingCases) {
+		SCOPED_TRACE(c.name);
+		EXPECT_EQ(S(QuoteTableName(U(c.name))), c.inFormula);
+		for (const char* quoted : {c.inFormula, c.inTerm}) {
+			const std::u32string text = U(quoted) + U".B2";
+			const ParseResult parsed = Parse(text);
+			if (*c.name == 0) {
+				EXPECT_FALSE(parsed.Ok() && parsed.root.reference.table) << quoted << ": the empty name names no table";
+				continue;
+			}
+			ASSERT_TRUE(parsed.Ok()) << quoted;
+			ASSERT_EQ(parsed.root.kind, NodeKind::kReference) << quoted;
+			EXPECT_EQ(S(*parsed.root.reference.table), c.name) << quoted;
+			EXPECT_EQ(S(WriteFormula(parsed.root)), std::string(c.inFormula) + ".B2") << quoted;
+		}
 	}
-	EXPECT_EQ(S(QuoteTableName(U"Bob\"s")), "\"Bob\"\"s\"");
 }
 
 }  // namespace
