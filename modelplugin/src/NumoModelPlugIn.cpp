@@ -137,7 +137,7 @@ void AddStrings(PlugInResources& r) {
 		const char* text;
 	} others[] = {
 		{kNumoErrorResultErrorCode, "qy14f6kNumoErrorResultErrorKey", "The formula's value is an error."},
-		{kNumoNameExistsErrorCode, "qy14f6kNumoNameExistsErrorKey", "There is a name of that text in this context already."},
+		{kNumoNameExistsErrorCode, "qy14f6kNumoNameExistsErrorKey", "There is a name of that text already."},
 		{kNumoInvalidValueNameErrorCode, "qy14f6kNumoInvalidValueNameErrorKey", "That text cannot be a name."},
 		{kNumoInvalidTableNameErrorCode, "qy14f6kNumoInvalidTableNameErrorKey", "That text cannot name a table."},
 		{kNumoTableNameExistsErrorCode, "qy14f6kNumoTableNameExistsErrorKey", "Another table has that name."},

@@ -13,7 +13,6 @@
 #include "PlugInRegistration.h"
 #include "numo/lang/Names.h"
 #include "numo/lang/Rewrite.h"
-#include "numo/lang/Writer.h"
 
 namespace numomodel {
 
@@ -24,13 +23,32 @@ bool IsContext(IDataBase* db, UID uid) {
 	return contexts && contexts->GetContextIndex(uid) >= 0;
 }
 
-// A name is any text a user can read back: not empty, not all blanks, no control characters. Names that formulas
-// cannot use (a copy name with a blank) are still names of the document.
-bool IsAcceptableName(const PMString& name) { return numo::lang::IsValidTableName(name.GetText()); }
+// The rules of the Edit Name dialog: not empty, no number, no cell address, only letters, digits and "_". What the
+// dialog refuses, no command makes.
+bool IsAcceptableName(const PMString& name) { return numo::lang::CheckName(name.GetText()) == numo::lang::NameCheck::kValid; }
 
 UID ContextOfName(IDataBase* db, UID name) {
 	InterfacePtr<INumoContextAccess> access(db, name, IID_INUMOCONTEXTACCESS);
 	return access ? access->GetContextUID() : kInvalidUID;
+}
+
+// Another name than self that a name of the text in the context would clash with: a global name must differ from
+// every name of the document, a table's name from the global names and from the names of its table.
+UID ClashingName(IDataBase* db, UID context, const PMString& text, UID self) {
+	const WideString name(text);
+	auto clash = [&](UID in) {
+		const NameTableImpl* names = NameTableOf(db, in);
+		const UID found = names ? names->FindName(name) : kInvalidUID;
+		return found != self ? found : kInvalidUID;
+	};
+	if (context == db->GetRootUID()) {
+		ContextMgrImpl* contexts = ContextMgrOf(db);
+		for (int32 i = 0; contexts && i < contexts->GetContextCount(); ++i)
+			if (const UID found = clash(contexts->GetNthContextUID(i)); found != kInvalidUID) return found;
+		return kInvalidUID;
+	}
+	if (const UID found = clash(db->GetRootUID()); found != kInvalidUID) return found;
+	return clash(context);
 }
 
 bool IsName(IDataBase* db, UID uid) { return db && uid != kInvalidUID && db->GetClass(uid) == kNumoNameBoss; }
@@ -49,14 +67,13 @@ public:
 	using NumoCommand::NumoCommand;
 
 protected:
-	// Checks the data against the names of the table the name is in (or goes to); `self` is the name itself.
-	ErrorCode ReadData(const NameTableImpl& names, UID self) {
+	// Checks the data against the names of the context the name is in (or goes to); `self` is the name itself.
+	ErrorCode ReadData(IDataBase* db, UID context, UID self) {
 		InterfacePtr<INumoName> data = Data<INumoName>(IID_INUMONAME);
 		InterfacePtr<IWideStringData> formulaText = Data<IWideStringData>(IID_IWIDESTRINGDATA);
 		if (!data || !formulaText) return kInvalidParameterError;
 		if (!IsAcceptableName(data->GetName())) return kNumoInvalidValueNameErrorCode;
-		const UID clash = names.FindName(WideString(data->GetName()));
-		if (clash != kInvalidUID && clash != self) return kNumoNameExistsErrorCode;
+		if (ClashingName(db, context, data->GetName(), self) != kInvalidUID) return kNumoNameExistsErrorCode;
 		fName = data->GetName();
 		fComment = data->GetComment();
 		return ParsedForm(formulaText->GetString(), &fFormula);
@@ -92,7 +109,7 @@ protected:
 		const UID context = ItemList().At(0);
 		NameTableImpl* names = NameTableOf(db, context);
 		if (!IsContext(db, context) || !names) return kInvalidParameterError;
-		if (ErrorCode refused = ReadData(*names, kInvalidUID); refused != kSuccess) return refused;
+		if (ErrorCode refused = ReadData(db, context, kInvalidUID); refused != kSuccess) return refused;
 		const UID uid = db->NewUID(kNumoNameBoss);
 		InterfacePtr<INumoContextAccess> access(db, uid, IID_INUMOCONTEXTACCESS);
 		if (!access) return kFailure;
@@ -115,10 +132,10 @@ protected:
 		IDataBase* db = DB();
 		if (!db || ItemList().Length() != 1) return kInvalidParameterError;
 		const UID uid = ItemList().At(0);
-		NameTableImpl* names = IsName(db, uid) ? NameTableOf(db, ContextOfName(db, uid)) : nullptr;
+		const UID context = IsName(db, uid) ? ContextOfName(db, uid) : kInvalidUID;
 		InterfacePtr<INumoName> name(db, uid, IID_INUMONAME);
-		if (!names || !name) return kInvalidParameterError;
-		if (ErrorCode refused = ReadData(*names, uid); refused != kSuccess) return refused;
+		if (!NameTableOf(db, context) || !name) return kInvalidParameterError;
+		if (ErrorCode refused = ReadData(db, context, uid); refused != kSuccess) return refused;
 		const std::u32string old = name->GetName().GetText();
 		if (ErrorCode failed = Write(db, uid); failed != kSuccess) return failed;
 		return FollowNames(db, {old, NameRead().GetText()});
@@ -156,7 +173,7 @@ private:
 };
 
 // Item list: names; IUIDData: the target context; IIntData: 0. The names keep their UIDs and go to the end of the
-// target's names; a name the target has already refuses the whole move.
+// target's names; a name that would clash there (as the Edit Name dialog judges it) refuses the whole move.
 class MoveNameCmd final : public NumoCommand {
 public:
 	using NumoCommand::NumoCommand;
@@ -178,7 +195,7 @@ protected:
 			InterfacePtr<INumoContextAccess> access(db, uid, IID_INUMOCONTEXTACCESS);
 			NameTableImpl* sourceNames = NameTableOf(db, from);
 			if (!name || !access || !sourceNames) return kFailure;
-			if (targetNames->FindName(WideString(name->GetName())) != kInvalidUID) return kNumoNameExistsErrorCode;
+			if (ClashingName(db, to, name->GetName(), uid) != kInvalidUID) return kNumoNameExistsErrorCode;
 			sourceNames->Remove(uid);
 			targetNames->Insert(uid);
 			static_cast<ContextAccessImpl*>(access.get())->SetContextUID(to);
@@ -189,19 +206,19 @@ protected:
 	void DoNotify() override { Notify(kNumoNameChangedMessage, IID_INUMONAMETABLE); }
 };
 
-// Every formula of the document and every name's formula: rewritten by the change; those that changed are shown
-// and evaluated again. The formulas of the document that changed.
+// Every formula of the document and every name's formula: rewritten by the change in its text, where only the
+// renamed words change; those that changed are shown and evaluated again. The formulas of the document that changed.
 std::vector<UID> RewriteFormulas(IDataBase* db, const std::function<bool(const IPMUnknown* owner)>& applies,
-								 const std::function<int(numo::lang::Node&)>& rewrite, bool* namesChanged,
-								 ErrorCode* result) {
+								 const std::function<int(std::u32string& text, const numo::lang::Node& tree)>& rewrite,
+								 bool* namesChanged, ErrorCode* result) {
 	std::vector<UID> changed;
 	auto visit = [&](UID uid) -> bool {
 		FormulaImpl* formula = FormulaOf(db, uid);
 		const numo::lang::Node* tree = formula ? formula->Tree() : nullptr;
 		if (!tree || !applies(formula)) return false;
-		numo::lang::Node copy = *tree;
-		if (rewrite(copy) == 0) return false;
-		formula->SetText(WideString(numo::lang::WriteFormula(copy)));
+		std::u32string text = formula->GetText().GetText();
+		if (rewrite(text, *tree) == 0) return false;
+		formula->SetText(WideString(text));
 		return true;
 	};
 	if (FormulaListImpl* list = FormulaListOf(db))
@@ -239,7 +256,8 @@ protected:
 		ErrorCode result = kSuccess;
 		fChanged = RewriteFormulas(
 			db, [&](const IPMUnknown* owner) { return Applies(db, owner); },
-			[&](numo::lang::Node& root) { return Rewrite(root); }, &fNamesChanged, &result);
+			[&](std::u32string& text, const numo::lang::Node& tree) { return Rewrite(text, tree); }, &fNamesChanged,
+			&result);
 		return result;
 	}
 	void DoNotify() override {
@@ -252,7 +270,7 @@ protected:
 
 	virtual ErrorCode Check(IDataBase* db, UID item) = 0;
 	virtual bool Applies(IDataBase* db, const IPMUnknown* owner) const = 0;
-	virtual int Rewrite(numo::lang::Node& root) const = 0;
+	virtual int Rewrite(std::u32string& text, const numo::lang::Node& tree) const = 0;
 
 	WideString fFrom;
 	WideString fTo;
@@ -281,8 +299,8 @@ protected:
 		NameTableImpl* ownNames = NameTableOf(db, own);
 		return !ownNames || ownNames->FindName(fFrom) == kInvalidUID;
 	}
-	int Rewrite(numo::lang::Node& root) const override {
-		return numo::lang::RenameName(root, fFrom.GetText(), fTo.GetText(), Functions());
+	int Rewrite(std::u32string& text, const numo::lang::Node& tree) const override {
+		return numo::lang::RenameNameInText(text, tree, fFrom.GetText(), fTo.GetText(), Functions());
 	}
 
 private:
@@ -299,8 +317,8 @@ protected:
 		return numo::lang::IsValidTableName(fTo.GetText()) ? kSuccess : kNumoInvalidTableNameErrorCode;
 	}
 	bool Applies(IDataBase*, const IPMUnknown*) const override { return true; }
-	int Rewrite(numo::lang::Node& root) const override {
-		return numo::lang::RenameTable(root, fFrom.GetText(), fTo.GetText());
+	int Rewrite(std::u32string& text, const numo::lang::Node& tree) const override {
+		return numo::lang::RenameTableInText(text, tree, fFrom.GetText(), fTo.GetText());
 	}
 };
 

@@ -291,21 +291,22 @@ public:
 		return letters;
 	}
 
+	// "_" joins the parts, so that a copy's name obeys the rules of names. A name that cannot be tested, or is
+	// taken up to the last number, is never handed out: the answer is then empty.
 	PMString GetUniqueNameForCopyName(PMString name, UIDRef& context) override {
 		PMString base(name);
-		base.Append(" copy");
+		base.Append("_copy");
 		base.SetTranslatable(kFalse);
 		PMString candidate(base);
 		InterfacePtr<INumoContextMgr> contextMgr(Access::FrontDocument(), IID_INUMOCONTEXTMGR);
-		if (!NUMO_CHECK(contextMgr)) return candidate;
+		if (!NUMO_CHECK(contextMgr)) return PMString();
 		IDataBase* db = context.GetDataBase();
-		if (!NUMO_CHECK(db)) return candidate;
+		if (!NUMO_CHECK(db)) return PMString();
 		for (int32 counter = 2;; ++counter) {
 			if (!IsTaken(candidate, context, contextMgr)) return candidate;
-			// The last number is tested like the others: a name that is taken is never handed out.
 			if (!NUMO_CHECK_TRUE(counter <= kLastCopyNumber)) return PMString();
 			candidate = base;
-			candidate.Append(" ");
+			candidate.Append("_");
 			candidate.AppendNumber(counter);
 			candidate.SetTranslatable(kFalse);
 		}

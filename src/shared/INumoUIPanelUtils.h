@@ -37,7 +37,7 @@ public:
 	// The letters of a 0-based column: 0 A, 25 Z, 26 AA.
 	virtual PMString ConvertIntToLetters(int32 column) = 0;
 	// A name for a copy of the name in the context that no name of the document's own context or of the context
-	// has: "Rate copy", "Rate copy 2" up to "Rate copy 999"; empty when every one is taken.
+	// has: "Rate_copy", "Rate_copy_2" up to "Rate_copy_999"; empty when every one is taken or none can be tested.
 	virtual PMString GetUniqueNameForCopyName(PMString name, UIDRef& context) = 0;
 	// Turns the "^" codes of special characters into the characters, and back; the result is always 0.
 	virtual ErrorCode ConvertStringFromMetaChars(PMString& text) = 0;

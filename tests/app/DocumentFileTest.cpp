@@ -252,6 +252,21 @@ expect formula T.B1 "SUM(1, 2)"
 	EXPECT_NE(run.find("ok: cell T.B1"), std::string::npos);
 }
 
+// Commands give no table a name that a global name has; files made elsewhere may, and a formula then reads the
+// name of its own table.
+TEST_F(DocumentFileTest, ATablesNameComesBeforeAGlobalNameOfTheSameText) {
+	WriteFile(folder / "shadow.numo", R"S({"format": "numora-document", "version": 1,
+		"stories": [{"text": ["Twice: ", {"formula": "Rate*2"}, "\r",
+			{"table": {"rows": 1, "columns": 1, "name": "T", "cells": [[{"formula": "Rate*2"}]]}}]}],
+		"names": [{"name": "Rate", "formula": "1"}, {"name": "rate", "formula": "10", "table": "T"}]})S");
+	std::string error;
+	ASSERT_TRUE(OpenDocument(folder / "shadow.numo", &error).GetDataBase()) << error;
+	const std::string run = Run(R"S(expect story #1 "Twice: 2\r[table T]"
+expect cell T.A1 "20"
+)S");
+	EXPECT_NE(run.find("ok: cell T.A1"), std::string::npos) << run;
+}
+
 TEST_F(DocumentFileTest, SavingAgainReplacesTheFileItCameFromAndKeepsItsPermissions) {
 	Run("frame F\ntable T 1x2 in F\nrow T 1 \"3\" \"=A1*2\"\nsave a.numo\nclose\n");
 	ASSERT_EQ(::chmod((folder / "a.numo").c_str(), 0640), 0);

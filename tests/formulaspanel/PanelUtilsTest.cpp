@@ -60,25 +60,29 @@ TEST_F(PanelUtilsTest, SpecialCharacterCodesReadAndWrite) {
 	EXPECT_EQ(FromCodes(ToCodes(all)), all);
 }
 
+// A copy's name is a name by the rules of the Edit Name dialog, so that the model takes it and formulas can use it.
 TEST_F(PanelUtilsTest, ACopyGetsAFreeName) {
 	const UIDRef global(document.GetDataBase(), document.GetDataBase()->GetRootUID());
 	ASSERT_TRUE(NameTable(table, "Prices"));
-	EXPECT_EQ(CopyName("Rate", table), "Rate copy");
-	ASSERT_TRUE(AddName(global, "Rate copy"));
-	EXPECT_EQ(CopyName("Rate", table), "Rate copy 2") << "taken in the document's own context";
-	ASSERT_TRUE(AddName(table, "Tax copy"));
-	EXPECT_EQ(CopyName("Tax", global), "Tax copy 2") << "for the document, a name of any table counts";
-	EXPECT_EQ(CopyName("Tax", table), "Tax copy 2");
+	EXPECT_EQ(CopyName("Rate", table), "Rate_copy");
+	ASSERT_TRUE(AddName(global, "Rate_copy"));
+	EXPECT_EQ(CopyName("Rate", table), "Rate_copy_2") << "taken in the document's own context";
+	ASSERT_TRUE(AddName(table, "Tax_copy"));
+	EXPECT_EQ(CopyName("Tax", global), "Tax_copy_2") << "for the document, a name of any table counts";
+	EXPECT_EQ(CopyName("Tax", table), "Tax_copy_2");
 }
 
 // When every number up to the last is taken no name is handed out: a copy never gets a name that is in use.
 TEST_F(PanelUtilsTest, NoCopyNameWhenEveryOneIsTaken) {
 	const UIDRef global(document.GetDataBase(), document.GetDataBase()->GetRootUID());
-	ASSERT_TRUE(AddName(global, "R copy"));
-	for (int32 n = 2; n <= 998; ++n) ASSERT_TRUE(AddName(global, "R copy " + std::to_string(n)));
-	EXPECT_EQ(CopyName("R", global), "R copy 999");
-	ASSERT_TRUE(AddName(global, "R copy 999"));
+	ASSERT_TRUE(AddName(global, "R_copy"));
+	for (int32 n = 2; n <= 998; ++n) ASSERT_TRUE(AddName(global, "R_copy_" + std::to_string(n)));
+	EXPECT_EQ(CopyName("R", global), "R_copy_999");
+	ASSERT_TRUE(AddName(global, "R_copy_999"));
 	EXPECT_EQ(CopyName("R", global), "");
+	// Nor is one handed out for a context of no document.
+	UIDRef nowhere;
+	EXPECT_EQ(Utilities()->GetUniqueNameForCopyName(PMString("Rate"), nowhere).GetUTF8String(), "");
 }
 
 TEST_F(PanelUtilsTest, CountTextsTellFormulasAndTables) {

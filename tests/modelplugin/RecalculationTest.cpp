@@ -230,11 +230,11 @@ TEST_F(RecalculationTest, NamesAndTableNamesReachTheFormulasThatUseThem) {
 	EXPECT_EQ(Cell(sheet, 0, 0), "6");
 	ASSERT_EQ(SetName("Rate", "5"), kSuccess);
 	EXPECT_EQ(Cell(sheet, 0, 0), "10");
-	// A name of the formula's own table comes before the global one.
-	ASSERT_EQ(modeltest::AddName(sheet, "Rate", "100"), kSuccess);
-	EXPECT_EQ(Cell(sheet, 0, 0), "200");
+	// A table's name repeats no global name.
+	EXPECT_EQ(modeltest::AddName(sheet, "Rate", "100"), kNumoNameExistsErrorCode);
+	EXPECT_EQ(Cell(sheet, 0, 0), "10");
 	ASSERT_EQ(SetName("Rate", "6"), kSuccess);
-	EXPECT_EQ(Cell(sheet, 0, 0), "200");
+	EXPECT_EQ(Cell(sheet, 0, 0), "12");
 
 	ASSERT_EQ(NameTable(costs, "Costs"), kSuccess);
 	EXPECT_EQ(Cell(sheet, 0, 1), "8");

@@ -280,7 +280,7 @@ TEST_F(ScratchAndNamesTest, ParserCodesHaveTheirTextsForTheHost) {
 	}
 	PMString exists = ErrorUtils::PMGetErrorString(kNumoNameExistsErrorCode);
 	exists.Translate();
-	EXPECT_EQ(Utf8(exists), "There is a name of that text in this context already.");
+	EXPECT_EQ(Utf8(exists), "There is a name of that text already.");
 }
 
 TEST_F(ScratchAndNamesTest, TheFunctionRegistryFindsByKeyAndByTranslatedName) {

@@ -272,8 +272,8 @@ TEST_F(TableFormulaTest, CirclesGiveErrorsAndNamesResolveInTheirContextFirst) {
 	EXPECT_EQ(Cell(chain, 0, 29), "30");
 
 	ASSERT_EQ(modeltest::AddName(UIDRef(db, UID(1)), "Rate", "0.5"), kSuccess);
-	ASSERT_EQ(modeltest::AddName(UIDRef(db, table), "Rate", "0.1"), kSuccess);
-	ASSERT_EQ(Formula(table, 1, 0, "Rate*10"), kSuccess);
+	ASSERT_EQ(modeltest::AddName(UIDRef(db, table), "Share", "0.1"), kSuccess);
+	ASSERT_EQ(Formula(table, 1, 0, "Share*10"), kSuccess);
 	ASSERT_EQ(Process(kNumoModifyFormulaCmdBoss, UIDList(db, {first}), [](ICommand* cmd) {
 				  InterfacePtr<IWideStringData>(cmd, IID_IWIDESTRINGDATA)->Set(WideString("Rate*10"));
 			  }),
@@ -286,7 +286,7 @@ TEST_F(TableFormulaTest, CirclesGiveErrorsAndNamesResolveInTheirContextFirst) {
 	// A scratch formula standing for a cell reads that cell as a circle.
 	modeltest::Scratch scratch(new NumoAddressTerm(db, table, kFalse, 1, kFalse, 1));
 	EXPECT_EQ(scratch.Result("A2+1"), "error: Circular reference through \"Table 1\".A2");
-	EXPECT_EQ(scratch.Result("Rate+1"), "1.1");
+	EXPECT_EQ(scratch.Result("Share+1"), "1.1");
 	EXPECT_EQ(scratch.Result("B1"), "error: Circular reference through \"Table 1\".B1");
 }
 

@@ -1,10 +1,13 @@
 #include "numo/lang/Rewrite.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "numo/lang/Names.h"
 #include "numo/lang/Parser.h"
 #include "numo/lang/TextUtil.h"
+#include "numo/lang/Writer.h"
 
 namespace numo::lang {
 
@@ -59,6 +62,64 @@ int RenameTable(Node& root, std::u32string_view oldName, std::u32string_view new
 		}
 	});
 	return count;
+}
+
+namespace {
+
+// Writes each node that change alters in the place of its span; nodes with children are left to their children.
+int RewriteSpans(std::u32string& text, const Node& root, const std::function<bool(Node&)>& change,
+				 const std::function<std::u32string(const Node&)>& write) {
+	struct Edit {
+		SourceSpan span;
+		std::u32string with;
+	};
+	std::vector<Edit> edits;
+	ForEachNode(root, [&](const Node& node) {
+		if (!node.children.empty()) return;
+		Node changed = node;
+		if (change(changed)) edits.push_back({node.span, write(changed)});
+	});
+	std::sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.span.start < b.span.start; });
+	std::u32string out;
+	out.reserve(text.size());
+	size_t at = 0;
+	for (const Edit& e : edits) {
+		const size_t start = static_cast<size_t>(e.span.start);
+		const size_t end = start + static_cast<size_t>(e.span.length);
+		// A span the text does not hold is no tree of this text: nothing is changed.
+		if (start < at || end > text.size()) return 0;
+		out.append(text, at, start - at);
+		out += e.with;
+		at = end;
+	}
+	if (edits.empty()) return 0;
+	out.append(text, at, std::u32string::npos);
+	text = std::move(out);
+	return static_cast<int>(edits.size());
+}
+
+}  // namespace
+
+int RenameNameInText(std::u32string& text, const Node& root, std::u32string_view oldName, std::u32string_view newName,
+					 const FunctionRegistry& functions) {
+	if (!IsUsableName(newName, functions)) return 0;
+	return RewriteSpans(
+		text, root, [&](Node& node) { return node.kind == NodeKind::kName && EqualsIgnoreCase(node.text, oldName); },
+		[&](const Node&) { return std::u32string(newName); });
+}
+
+int RenameTableInText(std::u32string& text, const Node& root, std::u32string_view oldName, std::u32string_view newName) {
+	if (!IsValidTableName(newName)) return 0;
+	return RewriteSpans(
+		text, root,
+		[&](Node& node) {
+			if (node.kind != NodeKind::kReference || !node.reference.table ||
+				!EqualsIgnoreCase(*node.reference.table, oldName))
+				return false;
+			node.reference.table->assign(newName);
+			return true;
+		},
+		[](const Node& node) { return WriteReference(node.reference); });
 }
 
 namespace {

@@ -45,6 +45,31 @@ TEST(Rewrite, RenamingANameKeepsOtherWords) {
 	EXPECT_EQ(S(WriteFormula(tree)), "Tax * 2 + Tax + SUM(Tax, Rates)");
 }
 
+// In the text as the user wrote it, only the uses change: blanks, case and the other words stay.
+TEST(Rewrite, RenamingInTheTextKeepsEverythingElseAsWritten) {
+	const struct {
+		const char* before;
+		const char* after;
+		int renamed;
+	} names[] = {
+		{"rate*2 +  Rate + sum( RATE , Rates)", "Tax*2 +  Tax + sum( Tax , Rates)", 3},
+		{"(Rate)", "(Tax)", 1},
+		{"Rates + 1.50", "Rates + 1.50", 0},
+	};
+	for (const auto& c : names) {
+		std::u32string text = U(c.before);
+		EXPECT_EQ(RenameNameInText(text, Tree(c.before), U"RATE", U"Tax"), c.renamed) << c.before;
+		EXPECT_EQ(S(text), c.after);
+	}
+	std::u32string refused = U"Rate + 1";
+	EXPECT_EQ(RenameNameInText(refused, Tree("Rate + 1"), U"Rate", U"my tax"), 0);
+	EXPECT_EQ(S(refused), "Rate + 1");
+
+	std::u32string tables = U"'prices'.c3:d4 +  Other.a1+prices.$B$2";
+	EXPECT_EQ(RenameTableInText(tables, Tree(S(tables)), U"Prices", U"Q1 Prices"), 2);
+	EXPECT_EQ(S(tables), "\"Q1 Prices\".C3:D4 +  Other.a1+\"Q1 Prices\".$B$2");
+}
+
 TEST(Rewrite, TransposingAWholeTableSwapsRowsAndColumns) {
 	Node tree = Tree("A1 + B3 + E2 + $A$2 + A$3 + \"Other\".B1 + SUM(A1:B3)");
 	const TransposeTarget target{true, U"Prices", CellArea{0, 0, 3, 5}};

@@ -25,6 +25,13 @@ int RenameName(Node& root, std::u32string_view oldName, std::u32string_view newN
 // Renames the table of references; the number renamed. An invalid new name (IsValidTableName) changes nothing.
 int RenameTable(Node& root, std::u32string_view oldName, std::u32string_view newName);
 
+// The same renames made in the text the tree was parsed from: each use is written anew where it stands (a name as
+// the new name, a reference in its canonical form) and every other character stays as it was written. The number
+// renamed; the text is left alone when it is 0.
+int RenameNameInText(std::u32string& text, const Node& root, std::u32string_view oldName, std::u32string_view newName,
+					 const FunctionRegistry& functions = FunctionRegistry::Standard());
+int RenameTableInText(std::u32string& text, const Node& root, std::u32string_view oldName, std::u32string_view newName);
+
 // A table, or a square area of it, being transposed: the cell at (top + i, left + j) moves to (top + j, left + i).
 struct TransposeTarget {
 	bool formulaInTable = false;   // the formula lives in that table, so its references without a name point there
