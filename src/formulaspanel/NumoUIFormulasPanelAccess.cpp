@@ -24,6 +24,7 @@
 #include "IWorkspace.h"
 #include "NumoCheck.h"
 #include "NumoModelIDs.h"
+#include "NumoUIFormulasPanelData.h"
 #include "NumoUIFormulasPanelID.h"
 #include "UIDNodeID.h"
 #include "UtilsBoss.h"
@@ -52,12 +53,12 @@ NodeIDList NumoUIFormulasPanelAccess::SelectedRows(const IPanelControlData* pane
 	return rows;
 }
 
-bool NumoUIFormulasPanelAccess::TakeListSelection(IPMUnknown* panelBoss, const UIDList* excluded) {
+bool NumoUIFormulasPanelAccess::TakeListSelection(const NumoUIFormulasPanelData& data, const UIDList* excluded) {
 	IActiveContext* context = ActiveContext();
 	IWorkspace* workspace = context ? context->GetContextWorkspace() : nullptr;
 	std::unique_ptr<UIDList> uidList(workspace ? new UIDList(::GetDataBase(workspace)) : nullptr);
 	if (!NUMO_CHECK(uidList)) return false;
-	InterfacePtr<IPanelControlData> panelControlData(panelBoss, IID_IPANELCONTROLDATA);
+	IPanelControlData* panelControlData = data.panelControlData;
 	if (!NUMO_CHECK(panelControlData)) return false;
 	InterfacePtr<ITreeViewController> treeViewController =
 		Widget<ITreeViewController>(panelControlData, kNumoUITreeViewWidgetID);
@@ -70,10 +71,10 @@ bool NumoUIFormulasPanelAccess::TakeListSelection(IPMUnknown* panelBoss, const U
 		if (excluded && excluded->Contains(uidNodeID->GetUID())) continue;
 		uidList->Append(uidNodeID->GetUID());
 	}
-	InterfacePtr<IUIDListData> uidListData(panelBoss, IID_IUIDLISTDATA);
+	IUIDListData* uidListData = data.uidListData;
 	if (!NUMO_CHECK(uidListData)) return false;
 	uidListData->Set(*uidList);
-	InterfacePtr<IUIDData> uidData(panelBoss, IID_IUIDDATA);
+	IUIDData* uidData = data.uidData;
 	if (!NUMO_CHECK(uidData)) return false;
 	if (uidList->Length() != 1) {
 		uidData->Set(UIDRef::gNull);
@@ -86,6 +87,12 @@ bool NumoUIFormulasPanelAccess::TakeListSelection(IPMUnknown* panelBoss, const U
 	}
 	uidData->Set(contextAccess->GetContextRef());
 	return true;
+}
+
+void NumoUIFormulasPanelAccess::RebuildList(IPanelControlData* panel) {
+	InterfacePtr<ITreeViewMgr> treeViewMgr = Widget<ITreeViewMgr>(panel, kNumoUITreeViewWidgetID);
+	if (!NUMO_CHECK(treeViewMgr)) return;
+	treeViewMgr->ChangeRoot(kFalse);
 }
 
 bool NumoUIFormulasPanelAccess::EditedFormula(const IPMUnknown* panelBoss, UIDList& edited) {

@@ -9,6 +9,7 @@
 #include "UIDRef.h"
 
 class IActiveContext;
+class NumoUIFormulasPanelData;
 
 // What the Formulas panel's classes share: the front document, the panel found from outside it, its widgets, and
 // the steps that several of them take alike.
@@ -35,7 +36,10 @@ public:
 	// Makes the panel's selected formulas the formulas of the list's selected rows, in row order, leaving out those
 	// in excluded; the panel's context becomes the single formula's context, else UIDRef::gNull. A row that is no
 	// formula ends the collection (logged). False when the panel's data or its list is missing.
-	static bool TakeListSelection(IPMUnknown* panelBoss, const UIDList* excluded = nullptr);
+	static bool TakeListSelection(const NumoUIFormulasPanelData& data, const UIDList* excluded = nullptr);
+
+	// Has the formula list read every row again from the model.
+	static void RebuildList(IPanelControlData* panel);
 
 	// The panel's one selected formula, the one being edited; false, logged, unless exactly one is selected.
 	static bool EditedFormula(const IPMUnknown* panelBoss, UIDList& edited);

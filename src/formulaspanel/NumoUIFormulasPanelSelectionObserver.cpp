@@ -19,7 +19,6 @@
 #include "ISession.h"
 #include "ISubject.h"
 #include "ITextControlData.h"
-#include "ITreeViewMgr.h"
 #include "ITriStateControlData.h"
 #include "IUIDData.h"
 #include "IUIDListData.h"
@@ -27,6 +26,7 @@
 #include "NumoCheck.h"
 #include "NumoModelIDs.h"
 #include "NumoUIFormulasPanelAccess.h"
+#include "NumoUIFormulasPanelData.h"
 #include "NumoUIFormulasPanelID.h"
 #include "PlugInRegistration.h"
 #include "UIDNodeID.h"
@@ -155,12 +155,10 @@ private:
 	void UpdateTreeView() {
 		InterfacePtr<IPanelControlData> panelControlData(this, IID_IPANELCONTROLDATA);
 		if (!NUMO_CHECK(panelControlData)) return;
-		InterfacePtr<ITreeViewMgr> treeViewMgr = Access::Widget<ITreeViewMgr>(panelControlData, kNumoUITreeViewWidgetID);
-		if (!NUMO_CHECK(treeViewMgr)) return;
-		treeViewMgr->ChangeRoot(kFalse);
+		Access::RebuildList(panelControlData);
 	}
 
-	void SetSelectedFormulasToFormulasPanelUIDListData() { Access::TakeListSelection(GetBoss()); }
+	void SetSelectedFormulasToFormulasPanelUIDListData() { Access::TakeListSelection(NumoUIFormulasPanelData(this)); }
 
 	// The reference to the picked cells replaces the saved selection of the edit box's text.
 	void InsertCellReference(IPanelControlData* panel, ITextControlData* editBox, const PMString& text,
