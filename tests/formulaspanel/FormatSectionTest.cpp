@@ -1,3 +1,6 @@
+#include <functional>
+#include <string>
+
 #include "CreateObject.h"
 #include "IAttrReport.h"
 #include "IComposeScanner.h"
@@ -234,4 +237,31 @@ TEST_F(FormatSectionTest, AnUnknownTypeShowsAsCustom) {
 	ASSERT_TRUE(SelectRows({0}));
 	EXPECT_EQ(ShownType(), -1);
 	EXPECT_EQ(Groups(), "000001");
+}
+
+// After a change the section applies, and after each of its clicks, the live result of the edit box's text is
+// computed again; a change that applies nothing leaves the result as it stood.
+TEST_F(FormatSectionTest, TheLiveResultIsComputedAgainAfterEachAppliedChange) {
+	ASSERT_TRUE(SelectRows({0}));
+	ASSERT_EQ(Shown(kNumoUIEditFormulaWidgetID), "B2 + B3");
+	const struct {
+		const char* what;
+		std::function<bool()> act;
+		bool computed;
+	} cases[] = {
+		{"a format type chosen", [&] { return ChooseType(1); }, true},
+		{"the separator clicked", [&] { return Click(kNumoUIUseThousandsSeparatorCheckBoxWidgetID); }, true},
+		{"decimal places applied", [&] { return SetField(kNumoUIDecimalPlacesEditWidgetID, "2"); }, true},
+		{"decimal places emptied", [&] { return SetField(kNumoUIDecimalPlacesEditWidgetID, ""); }, false},
+		{"decimal places refused", [&] { return SetField(kNumoUIDecimalPlacesEditWidgetID, "x"); }, false},
+	};
+	int32 price = 2;
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.what);
+		const std::string before = Shown(kNumoUIFormulaResultTextWidgetID);
+		ASSERT_TRUE(builder->SetCellText(table, GridAddress(1, 1), std::to_string(++price)));
+		ASSERT_EQ(Shown(kNumoUIFormulaResultTextWidgetID), before) << "a change in the document alone leaves it";
+		ASSERT_TRUE(c.act());
+		EXPECT_EQ(Shown(kNumoUIFormulaResultTextWidgetID), c.computed ? "=" + std::to_string(price + 5) : before);
+	}
 }
