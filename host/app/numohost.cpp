@@ -1,5 +1,8 @@
 // numohost: the headless host. It starts the host with both plug-ins and runs a session as a user would: the one in
 // the file it is given, or the built-in demonstration on its sample document.
+#include <pthread.h>
+
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -8,6 +11,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "Session.h"
 #include "TestHost.h"
@@ -44,13 +48,52 @@ void PrintWidgets() {
 	}
 }
 
-struct TempFolder {
-	std::string path;
-	~TempFolder() {
-		if (path.empty()) return;
-		std::error_code ec;
-		std::filesystem::remove_all(path, ec);
+// The run's own folder: the session's "@temp" and the demonstration's sample document. It goes when the run ends,
+// also when the run is interrupted (SIGINT) or terminated (SIGTERM).
+class RunFolder {
+public:
+	RunFolder() = default;
+	RunFolder(const RunFolder&) = delete;
+	RunFolder& operator=(const RunFolder&) = delete;
+	~RunFolder() { Remove(fPath); }
+
+	bool Make() {
+		std::string pattern = (std::filesystem::temp_directory_path() / "numohost-XXXXXX").string();
+		if (!mkdtemp(pattern.data())) return false;
+		fPath = pattern;
+		RemoveOnSignals();
+		return true;
 	}
+	const std::string& Path() const { return fPath; }
+
+private:
+	static void Remove(const std::string& path) {
+		if (path.empty()) return;
+		// The session may be adding a file while the folder goes.
+		std::error_code ec;
+		for (int attempt = 0; attempt < 3 && std::filesystem::exists(path, ec); ++attempt)
+			std::filesystem::remove_all(path, ec);
+	}
+
+	// The two signals wait for a thread of their own, which removes the folder and then ends the process by the
+	// same signal, so whoever started the run learns how it ended.
+	void RemoveOnSignals() const {
+		sigset_t signals;
+		sigemptyset(&signals);
+		sigaddset(&signals, SIGINT);
+		sigaddset(&signals, SIGTERM);
+		pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+		std::thread([signals, path = fPath] {
+			int signal = 0;
+			if (sigwait(&signals, &signal) != 0) return;
+			Remove(path);
+			std::signal(signal, SIG_DFL);
+			pthread_sigmask(SIG_UNBLOCK, &signals, nullptr);
+			std::raise(signal);
+		}).detach();
+	}
+
+	std::string fPath;
 };
 
 int Run(int argc, char** argv) {
@@ -83,8 +126,14 @@ int Run(int argc, char** argv) {
 		}
 	}
 
+	RunFolder folder;
+	if (!folder.Make()) {
+		std::fprintf(stderr, "numohost: no folder for the run's own files can be made\n");
+		return 1;
+	}
+	options.tempFolder = folder.Path();
+
 	std::string text, name;
-	TempFolder demoFolder;
 	if (!sessionFile.empty()) {
 		std::ifstream in(sessionFile, std::ios::binary);
 		std::ostringstream bytes;
@@ -97,17 +146,11 @@ int Run(int argc, char** argv) {
 		name = sessionFile;
 		options.folder = std::filesystem::path(sessionFile).parent_path().string();
 	} else {
-		std::string pattern = (std::filesystem::temp_directory_path() / "numohost-demo-XXXXXX").string();
-		if (!mkdtemp(pattern.data())) {
-			std::fprintf(stderr, "numohost: no folder for the demonstration's document can be made\n");
-			return 1;
-		}
-		demoFolder.path = pattern;
-		std::ofstream(demoFolder.path + "/" + kDemoDocumentName, std::ios::binary)
+		std::ofstream(folder.Path() + "/" + kDemoDocumentName, std::ios::binary)
 			.write(reinterpret_cast<const char*>(kDemoDocument), static_cast<std::streamsize>(kDemoDocumentSize));
 		text.assign(reinterpret_cast<const char*>(kDemoSession), kDemoSessionSize);
 		name = "demo.session";
-		options.folder = demoFolder.path;
+		options.folder = folder.Path();
 	}
 
 	testkit::TestHost host;

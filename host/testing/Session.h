@@ -15,6 +15,9 @@ struct SessionOptions {
 	bool keepGoing = false;
 	// The folder that relative file names of the session start from.
 	std::string folder = ".";
+	// The folder of "@temp/..." names, kept by the caller; empty: one is made when first named and removed when the
+	// session ends.
+	std::string tempFolder;
 };
 
 struct SessionResult {

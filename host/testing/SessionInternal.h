@@ -160,6 +160,7 @@ public:
 private:
 	std::string fFolder;
 	std::string fTemp;
+	bool fOwnsTemp = true;
 	std::map<const IDataBase*, std::map<std::string, UIDRef>> fFrames;
 	std::size_t fAlertsSeen = 0;
 	std::size_t fDialogsSeen = 0;

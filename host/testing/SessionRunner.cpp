@@ -50,14 +50,15 @@ std::vector<UIDRef> FramesOf(const UIDRef& document) {
 }  // namespace
 
 Context::Context(TestHost& h, std::ostream& o, const SessionOptions& options)
-	: host(h), ui(h), out(o), fFolder(options.folder.empty() ? "." : options.folder) {
+	: host(h), ui(h), out(o), fFolder(options.folder.empty() ? "." : options.folder), fTemp(options.tempFolder),
+	  fOwnsTemp(options.tempFolder.empty()) {
 	// A session on a host that ran others reports only what comes up in it.
 	fAlertsSeen = ui.Alerts().size();
 	fDialogsSeen = ui.Dialogs().size();
 }
 
 Context::~Context() {
-	if (fTemp.empty()) return;
+	if (fTemp.empty() || !fOwnsTemp) return;
 	std::error_code ec;
 	std::filesystem::remove_all(fTemp, ec);
 }

@@ -1,7 +1,13 @@
 // numohost as a user starts it: its options, its exit status and its messages.
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "AppTestUtils.h"
 
@@ -71,5 +77,38 @@ INSTANTIATE_TEST_SUITE_P(
 		Invocation{"KeepGoing", "--keep-going {session}", "new\ncell X.A1 \"1\"\nframe F \"went on\"\nexpect story F \"went on\"\n",
 			2, "ok: the text of F is \"went on\""}),
 	[](const ::testing::TestParamInfo<Invocation>& param) { return param.param.name; });
+
+// Stopped by SIGINT or SIGTERM in the middle of a run, numohost leaves no folder of its own behind and ends by the
+// signal. The session file is a pipe that no one writes, so the run waits at reading it with its folder made.
+TEST(NumohostSignalTest, AnInterruptedOrTerminatedRunRemovesItsFolder) {
+	for (const int signal : {SIGINT, SIGTERM}) {
+		TempFolder folder;
+		const std::string temp = folder / "tmp";
+		ASSERT_EQ(::mkdir(temp.c_str(), 0700), 0);
+		ASSERT_EQ(::mkfifo((folder / "s.session").c_str(), 0600), 0);
+		const std::string tmpdir = "TMPDIR=" + temp;
+		std::vector<char*> environment{const_cast<char*>(tmpdir.c_str())};
+		for (char** variable = environ; *variable; ++variable)
+			if (std::string(*variable).rfind("TMPDIR=", 0) != 0) environment.push_back(*variable);
+		environment.push_back(nullptr);
+		const std::string session = folder / "s.session";
+		char* arguments[] = {const_cast<char*>(NUMOHOST), const_cast<char*>(session.c_str()), nullptr};
+		pid_t pid = 0;
+		ASSERT_EQ(::posix_spawn(&pid, NUMOHOST, nullptr, nullptr, arguments, environment.data()), 0);
+
+		// Waits for the run's folder, at most half a minute.
+		bool made = false;
+		for (int i = 0; i < 3000 && !made; ++i) {
+			made = std::filesystem::directory_iterator(temp) != std::filesystem::directory_iterator();
+			if (!made) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+		}
+		EXPECT_TRUE(made) << "numohost made no folder of its own";
+		ASSERT_EQ(::kill(pid, signal), 0);
+		int status = 0;
+		ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+		EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "signal " << signal << ", status " << status;
+		EXPECT_TRUE(std::filesystem::is_empty(temp)) << "signal " << signal << " left the run's folder";
+	}
+}
 
 }  // namespace
