@@ -210,7 +210,7 @@ Action Thread(Args& args) {
 		AllOrNothing([&] {
 			DocumentBuilder builder(c.Front());
 			Require(builder.ThreadFrames(first, second), builder,
-					"the frame " + Quote(to) + " cannot follow " + Quote(from) + " (it must show an empty story of its own)");
+					"the frame " + Quote(to) + " cannot follow " + Quote(from));
 		});
 	};
 }

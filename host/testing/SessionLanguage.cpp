@@ -204,6 +204,9 @@ std::optional<std::string> CellFormula(const UIDRef& table, const GridAddress& c
 }
 
 std::string ErrorText(ErrorCode code) {
+	// What the command that refused said is wrong, else what the code means.
+	if (ErrorUtils::PMGetGlobalErrorCode() == code && !ErrorUtils::PMGetGlobalErrorString().IsEmpty())
+		return ErrorUtils::PMGetGlobalErrorString().GetUTF8String();
 	PMString text = ErrorUtils::PMGetErrorString(code);
 	text.Translate();
 	if (text.IsEmpty()) return "the host's error " + Hex(static_cast<uint32>(code));

@@ -71,6 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
 		BadLine{"NoSuchTable", "cell Prices.A1 \"x\"", "the document has no table named \"Prices\""},
 		BadLine{"CellOutside", "cell T.D1 \"x\"", "table \"T\" has 2 rows and 3 columns: T.D1 lies outside it"},
 		BadLine{"RowTooLong", "row T 1 \"a\" \"b\" \"c\" \"d\"", "A1:D1 lies outside it"},
+		BadLine{"MergeOneCell", "merge T.A1:A1", "the cells T.A1:A1 cannot be merged: they are one cell already"},
+		BadLine{"ThreadItself", "thread F F", "the frame \"F\" cannot follow \"F\": a frame cannot follow itself"},
 		BadLine{"RefusedFormula", "cell T.A1 \"=SUM(\"", "the formula \"=SUM(\" of A1 is refused: "},
 		// The 6 cells of T and these would be more than a document file holds.
 		BadLine{"TooManyCells", "table U 400x500 in F",

@@ -30,7 +30,8 @@ ErrorCode CmdUtils::ProcessCommand(ICommand* command) {
 			host::Journal::Abort();
 	}
 	if (runtime) runtime->RecordCommand(cls, result);
-	ErrorUtils::PMSetGlobalErrorCode(result);
+	const auto* refused = result == kSuccess ? nullptr : dynamic_cast<const Command*>(command);
+	ErrorUtils::PMSetGlobalErrorCode(result, refused && !refused->GetRefusal().IsEmpty() ? &refused->GetRefusal() : nullptr);
 	return result;
 }
 
@@ -50,7 +51,14 @@ PMString Command::CommandName() const {
 	return name;
 }
 
+ErrorCode Command::Refuse(ErrorCode code, const std::string& why) {
+	fRefusal = PMString(why.c_str(), PMString::kNoTranslateDuringCall);
+	fRefusal.SetTranslatable(kFalse);
+	return code;
+}
+
 ErrorCode Command::Execute() {
+	fRefusal.Clear();
 	ErrorCode result = Do();
 	if (result == kSuccess) DoNotify();
 	return result;

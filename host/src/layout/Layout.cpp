@@ -337,14 +337,18 @@ protected:
 	ErrorCode Do() override {
 		InterfacePtr<INewPageItemCmdData> item(this, IID_INEWPAGEITEMCMDDATA);
 		InterfacePtr<ICreateFrameData> frameData(this, IID_ICREATEFRAMEDATA);
-		if (!item || !frameData) return kInvalidParameterError;
+		if (!item || !frameData) return Refuse(kInvalidParameterError, "the command says nothing of the frame");
 		IDataBase* db = item->GetDataBase() ? item->GetDataBase() : ItemList().GetDataBase();
 		const int32 columns = frameData->GetColumnCount(), capacity = frameData->GetColumnCapacity();
-		if (!db || columns < 1 || columns > 100 || capacity < 1) return kInvalidParameterError;
-		if (item->GetNewItemClass() != kSplineItemBoss) return kInvalidParameterError;
-		if (item->GetParent() != kInvalidUID && db->GetClass(item->GetParent()) != kPageBoss) return kInvalidParameterError;
+		if (!db) return Refuse(kInvalidParameterError, "the command names no document");
+		if (columns < 1 || columns > 100) return Refuse(kInvalidParameterError, "a frame has 1 to 100 columns");
+		if (capacity < 1) return Refuse(kInvalidParameterError, "a column holds at least one character");
+		if (item->GetNewItemClass() != kSplineItemBoss) return Refuse(kInvalidParameterError, "a text frame stands in a spline");
+		if (item->GetParent() != kInvalidUID && db->GetClass(item->GetParent()) != kPageBoss)
+			return Refuse(kInvalidParameterError, "a frame stands on a page or on none");
 		UID story = frameData->GetStory();
-		if (story != kInvalidUID && db->GetClass(story) != kTextStoryBoss) return kInvalidParameterError;
+		if (story != kInvalidUID && db->GetClass(story) != kTextStoryBoss)
+			return Refuse(kInvalidParameterError, "the frame would show what is no story");
 		if (story == kInvalidUID) story = NewStory(db);
 		FrameListImpl* frames = FrameListImpl::Of(InterfacePtr<IFrameList>(db, story, IID_IFRAMELIST));
 		if (!frames) return kFailure;
@@ -378,18 +382,22 @@ public:
 protected:
 	ErrorCode Do() override {
 		IDataBase* db = ItemList().GetDataBase();
-		if (!db || ItemList().Length() != 2) return kInvalidParameterError;
+		if (!db || ItemList().Length() != 2) return Refuse(kInvalidParameterError, "threading takes two frames");
 		InterfacePtr<IPMUnknown> fromItem(db, ItemList().At(0), IID_IUNKNOWN), toItem(db, ItemList().At(1), IID_IUNKNOWN);
 		MultiColumnTextFrame* from = FrameOf(db, TextFrameOf(fromItem));
 		MultiColumnTextFrame* to = FrameOf(db, TextFrameOf(toItem));
-		if (!from || !to || from == to) return kInvalidParameterError;
+		if (!from || !to) return Refuse(kInvalidParameterError, "threading takes two text frames");
+		if (from == to) return Refuse(kInvalidParameterError, "a frame cannot follow itself");
 		const UID story = from->GetTextModelUID(), oldStory = to->GetTextModelUID();
 		InterfacePtr<ITextModel> old(db, oldStory, IID_ITEXTMODEL);
 		FrameListImpl* target = FrameListImpl::Of(InterfacePtr<IFrameList>(db, story, IID_IFRAMELIST));
 		FrameListImpl* source = FrameListImpl::Of(InterfacePtr<IFrameList>(db, oldStory, IID_IFRAMELIST));
-		if (story == oldStory || !old || old->TotalLength() != 1 || !target || !source) return kInvalidParameterError;
+		if (story == oldStory) return Refuse(kInvalidParameterError, "the frames show one story already");
+		if (!old || !target || !source) return Refuse(kInvalidParameterError, "the frames show no stories");
+		if (old->TotalLength() != 1) return Refuse(kInvalidParameterError, "the second frame's story is not empty");
 		const std::vector<UID> moving = source->Columns();
-		if (moving.size() != static_cast<std::size_t>(to->GetColumnCount())) return kInvalidParameterError;
+		if (moving.size() != static_cast<std::size_t>(to->GetColumnCount()))
+			return Refuse(kInvalidParameterError, "the second frame's story is shown by other frames too");
 		int32 after = -1;
 		for (int32 i = 0; i < from->GetColumnCount(); ++i) {
 			InterfacePtr<ITextFrameColumn> column(from->QueryColumn(i));

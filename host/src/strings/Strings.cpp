@@ -290,17 +290,39 @@ bool16 IsWhiteSpace(textchar c) { return u_isUWhiteSpace(static_cast<UChar32>(c)
 
 namespace {
 ErrorCode gGlobalError = kSuccess;
+PMString gGlobalErrorString;
+
+// The host's own codes, for a refusal that said nothing more.
+const char* HostErrorText(ErrorCode code) {
+	switch (code) {
+	case kFailure: return "the command failed";
+	case kCancel: return "the command was cancelled";
+	case kOutOfMemoryError: return "there is not enough memory";
+	case kInvalidParameterError: return "the command cannot do what it was asked";
+	case kNotFoundError: return "what the command names is not there";
+	default: return nullptr;
+	}
 }
+}  // namespace
 
 PMString ErrorUtils::PMGetErrorString(ErrorCode code, const PMString*) {
 	host::HostRuntime* runtime = host::HostRuntime::Current();
 	if (runtime)
 		if (const std::string* key = runtime->ErrorStringKey(code)) return PMString(*key);
-	PMString text("Error ");
-	text.AppendNumber(code);
+	PMString text;
+	if (const char* words = HostErrorText(code)) {
+		text = PMString(words);
+	} else {
+		text = PMString("Error ");
+		text.AppendNumber(code);
+	}
 	text.SetTranslatable(kFalse);
 	return text;
 }
 
-void ErrorUtils::PMSetGlobalErrorCode(ErrorCode code) { gGlobalError = code; }
+void ErrorUtils::PMSetGlobalErrorCode(ErrorCode code, const PMString* errorString) {
+	gGlobalError = code;
+	gGlobalErrorString = errorString ? *errorString : PMString();
+}
 ErrorCode ErrorUtils::PMGetGlobalErrorCode() { return gGlobalError; }
+PMString ErrorUtils::PMGetGlobalErrorString() { return gGlobalErrorString; }

@@ -407,12 +407,12 @@ protected:
 	ErrorCode Do() override {
 		InterfacePtr<ITableCommandData> data(this, IID_ITABLECOMMANDDATA);
 		IDataBase* db = ItemList().GetDataBase();
-		if (!data || !db || ItemList().IsEmpty()) return kInvalidParameterError;
+		if (!data || !db || ItemList().IsEmpty()) return Refuse(kInvalidParameterError, "the command names no table");
 		if (data->GetOperation() == ITableCommandData::kInsertTable) return InsertTable(*data, db);
 		InterfacePtr<ITableModel> model(ItemList().GetRef(0), IID_ITABLEMODEL);
 		TableModelImpl* table = TableModelImpl::Of(model);
 		TextModelImpl* story = StoryOf(table);
-		if (!table || !story) return kInvalidParameterError;
+		if (!table || !story) return Refuse(kInvalidParameterError, "the command names no table of a story");
 		const UID tableUID = ItemList().At(0);
 		switch (data->GetOperation()) {
 		case ITableCommandData::kInsertRows: return InsertRows(*data, db, *table, *story, tableUID);
@@ -424,10 +424,10 @@ protected:
 		case ITableCommandData::kDeleteTable: return DeleteTable(db, *story, tableUID);
 		case ITableCommandData::kSetHeaderFooter:
 			if (data->GetRows() < 0 || data->GetCols() < 0 || data->GetRows() + data->GetCols() > table->Rows())
-				return kInvalidParameterError;
+				return Refuse(kInvalidParameterError, "the header and footer rows would be more than the table's rows");
 			table->SetHeaderFooter(data->GetRows(), data->GetCols());
 			return kSuccess;
-		default: return kInvalidParameterError;
+		default: return Refuse(kInvalidParameterError, "the command names no table operation");
 		}
 	}
 	void DoNotify() override {
@@ -441,8 +441,11 @@ private:
 		InterfacePtr<ITextModel> storyModel(ItemList().GetRef(0), IID_ITEXTMODEL);
 		TextModelImpl* story = TextModelImpl::Of(storyModel);
 		const int32 rows = data.GetRows(), cols = data.GetCols();
-		if (!story || rows < 1 || cols < 1 || rows > 10000 || cols > 10000) return kInvalidParameterError;
-		if (ErrorCode e = story->CheckInsertTable(data.GetPosition()); e != kSuccess) return e;
+		if (!story) return Refuse(kInvalidParameterError, "the command names no story");
+		if (rows < 1 || cols < 1 || rows > 10000 || cols > 10000)
+			return Refuse(kInvalidParameterError, "a table has 1 to 10000 rows and 1 to 10000 columns");
+		if (ErrorCode e = story->CheckInsertTable(data.GetPosition()); e != kSuccess)
+			return Refuse(e, "a table stands in a story's text outside other tables");
 		const UID tableUID = db->NewUID(kTableModelBoss);
 		std::vector<UID> cells;
 		for (int32 i = 0; i < rows * cols; ++i) cells.push_back(NewCell(db, tableUID));
@@ -459,7 +462,8 @@ private:
 	ErrorCode InsertRows(const ITableCommandData& data, IDataBase* db, TableModelImpl& table, TextModelImpl& story,
 						 UID tableUID) {
 		const int32 at = data.GetPosition(), n = data.GetCount();
-		if (at < 0 || at > table.Rows() || n < 1 || table.CutsRows(at)) return kInvalidParameterError;
+		if (at < 0 || at > table.Rows() || n < 1) return Refuse(kInvalidParameterError, "the rows would lie outside the table");
+		if (table.CutsRows(at)) return Refuse(kInvalidParameterError, "the rows would cut merged cells");
 		std::vector<UID> grid = table.Grid(), made;
 		const int32 cols = table.Cols();
 		for (int32 i = 0; i < n * cols; ++i) made.push_back(NewCell(db, tableUID));
@@ -477,9 +481,10 @@ private:
 
 	ErrorCode DeleteRows(const ITableCommandData& data, IDataBase* db, TableModelImpl& table, TextModelImpl& story) {
 		const int32 at = data.GetPosition(), n = data.GetCount();
-		if (at < 0 || n < 1 || at + n > table.Rows() || n >= table.Rows() || table.CutsRows(at) ||
-			table.CutsRows(at + n))
-			return kInvalidParameterError;
+		if (at < 0 || n < 1 || at + n > table.Rows()) return Refuse(kInvalidParameterError, "the rows lie outside the table");
+		if (n >= table.Rows()) return Refuse(kInvalidParameterError, "a table keeps at least one row");
+		if (table.CutsRows(at) || table.CutsRows(at + n))
+			return Refuse(kInvalidParameterError, "the rows cut merged cells");
 		const std::vector<UID> gone = table.CellsAnchoredIn(GridArea(at, 0, at + n, table.Cols()));
 		std::vector<UID> grid = table.Grid();
 		grid.erase(grid.begin() + at * table.Cols(), grid.begin() + (at + n) * table.Cols());
@@ -495,7 +500,9 @@ private:
 	ErrorCode InsertColumns(const ITableCommandData& data, IDataBase* db, TableModelImpl& table, TextModelImpl& story,
 							UID tableUID) {
 		const int32 at = data.GetPosition(), n = data.GetCount();
-		if (at < 0 || at > table.Cols() || n < 1 || table.CutsCols(at)) return kInvalidParameterError;
+		if (at < 0 || at > table.Cols() || n < 1)
+			return Refuse(kInvalidParameterError, "the columns would lie outside the table");
+		if (table.CutsCols(at)) return Refuse(kInvalidParameterError, "the columns would cut merged cells");
 		const int32 rows = table.Rows(), cols = table.Cols();
 		std::vector<std::vector<UID>> made(static_cast<std::size_t>(rows));
 		std::vector<UID> grid;
@@ -520,9 +527,11 @@ private:
 
 	ErrorCode DeleteColumns(const ITableCommandData& data, IDataBase* db, TableModelImpl& table, TextModelImpl& story) {
 		const int32 at = data.GetPosition(), n = data.GetCount();
-		if (at < 0 || n < 1 || at + n > table.Cols() || n >= table.Cols() || table.CutsCols(at) ||
-			table.CutsCols(at + n))
-			return kInvalidParameterError;
+		if (at < 0 || n < 1 || at + n > table.Cols())
+			return Refuse(kInvalidParameterError, "the columns lie outside the table");
+		if (n >= table.Cols()) return Refuse(kInvalidParameterError, "a table keeps at least one column");
+		if (table.CutsCols(at) || table.CutsCols(at + n))
+			return Refuse(kInvalidParameterError, "the columns cut merged cells");
 		const std::vector<UID> gone = table.CellsAnchoredIn(GridArea(0, at, table.Rows(), at + n));
 		std::vector<UID> grid;
 		for (int32 r = 0; r < table.Rows(); ++r)
@@ -536,17 +545,17 @@ private:
 	ErrorCode Merge(const GridArea& area, IDataBase* db, TableModelImpl& table, TextModelImpl& story) {
 		if (area.IsEmpty() || !table.IsValid(area.TopLeft()) ||
 			!table.IsValid(GridAddress(area.bottomRow - 1, area.rightCol - 1)))
-			return kInvalidParameterError;
+			return Refuse(kInvalidParameterError, "the cells lie outside the table");
 		// Every cell the area touches must lie wholly inside it.
 		for (int32 r = area.topRow; r < area.bottomRow; ++r)
 			for (int32 c = area.leftCol; c < area.rightCol; ++c) {
 				const GridArea cell = table.GetCellArea(GridAddress(r, c));
 				if (cell.topRow < area.topRow || cell.leftCol < area.leftCol || cell.bottomRow > area.bottomRow ||
 					cell.rightCol > area.rightCol)
-					return kInvalidParameterError;
+					return Refuse(kInvalidParameterError, "they cut merged cells that reach outside them");
 			}
 		const std::vector<UID> cells = table.CellsAnchoredIn(area);
-		if (cells.size() < 2) return kInvalidParameterError;
+		if (cells.size() < 2) return Refuse(kInvalidParameterError, "they are one cell already");
 		const UID anchor = cells.front();
 		for (std::size_t i = 1; i < cells.size(); ++i) {
 			const CellThread* into = story.FindCell(anchor);
@@ -571,9 +580,9 @@ private:
 	}
 
 	ErrorCode Unmerge(const GridAddress& at, IDataBase* db, TableModelImpl& table, TextModelImpl& story, UID tableUID) {
-		if (!table.IsAnchor(at)) return kInvalidParameterError;
+		if (!table.IsAnchor(at)) return Refuse(kInvalidParameterError, "merged cells are named by their first cell");
 		const GridArea area = table.GetCellArea(at);
-		if (area.RowCount() * area.ColCount() < 2) return kInvalidParameterError;
+		if (area.RowCount() * area.ColCount() < 2) return Refuse(kInvalidParameterError, "the cell is not merged");
 		std::vector<UID> grid = table.Grid();
 		std::vector<std::pair<GridAddress, UID>> made;
 		for (int32 r = area.topRow; r < area.bottomRow; ++r)
@@ -606,7 +615,7 @@ private:
 	}
 
 	ErrorCode DeleteTable(IDataBase* db, TextModelImpl& story, UID tableUID) {
-		if (story.TableAnchorPosition(tableUID) < 0) return kInvalidParameterError;
+		if (story.TableAnchorPosition(tableUID) < 0) return Refuse(kInvalidParameterError, "the table is not in its story");
 		const auto [first, last] = story.CellsOfTable(tableUID);
 		std::vector<UID> cells;
 		for (std::size_t i = first; i < last; ++i) cells.push_back(story.Cells()[i].cell);

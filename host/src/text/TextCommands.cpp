@@ -156,6 +156,13 @@ private:
 	bool fValid = false;
 };
 
+// What the text commands accept, for their refusals.
+const char* const kInsertRule =
+	"text goes in before the story's last paragraph end, without the characters that only the host places";
+const char* const kDeleteRule =
+	"the text taken out lies in one cell or outside tables, before the story's last paragraph end, and holds no "
+	"table's anchor or cell end";
+
 class InsertTextCmd final : public StoryCommand {
 public:
 	using StoryCommand::StoryCommand;
@@ -168,7 +175,7 @@ protected:
 	ErrorCode Do() override {
 		TextModelImpl* model = Model();
 		if (!model || !fText) return kInvalidParameterError;
-		if (ErrorCode e = model->CheckInsert(fPosition, fText->GetText()); e != kSuccess) return e;
+		if (ErrorCode e = model->CheckInsert(fPosition, fText->GetText()); e != kSuccess) return Refuse(e, kInsertRule);
 		model->Insert(fPosition, fText->GetText());
 		ChangedText(fPosition, static_cast<int32>(fText->GetText().size()));
 		return kSuccess;
@@ -194,7 +201,7 @@ protected:
 		TextModelImpl* model = Model();
 		if (!model || fLength < 0) return kInvalidParameterError;
 		const int32 end = fStart + fLength;
-		if (ErrorCode e = model->CheckDelete(fStart, end); e != kSuccess) return e;
+		if (ErrorCode e = model->CheckDelete(fStart, end); e != kSuccess) return Refuse(e, kDeleteRule);
 		if (!fReplacement) {
 			std::vector<OwnedAnchor> removed = OwnedItemsIn(*model, end);
 			model->Delete(fStart, end);
@@ -202,7 +209,7 @@ protected:
 			return kSuccess;
 		}
 		const std::u32string& text = fReplacement->GetText();
-		if (ErrorCode e = model->CheckInsert(fStart, text); e != kSuccess) return e;
+		if (ErrorCode e = model->CheckInsert(fStart, text); e != kSuccess) return Refuse(e, kInsertRule);
 		const int32 n = static_cast<int32>(text.size());
 		// Every anchor of the replaced range goes, the first character's too.
 		ChangedText(fStart, n, OwnedItemsIn(*model, end));
@@ -247,7 +254,7 @@ protected:
 		IDataBase* db = model->DataBase();
 		InterfacePtr<IOwnedItem> owned(db, fItem, IID_IOWNEDITEM);
 		if (!owned || owned->GetTextIndex() >= 0) return kInvalidParameterError;
-		if (ErrorCode e = model->CheckInsert(fPosition, std::u32string()); e != kSuccess) return e;
+		if (ErrorCode e = model->CheckInsert(fPosition, std::u32string()); e != kSuccess) return Refuse(e, kInsertRule);
 		model->InsertOwnedAnchor(fPosition, fItem, db->GetClass(fItem));
 		ChangedText(fPosition, 1);
 		return kSuccess;

@@ -2,6 +2,7 @@
 
 #include "CmdUtils.h"
 #include "CreateObject.h"
+#include "ErrorUtils.h"
 #include "DocumentTest.h"
 #include "HostFakes.h"
 #include "ICellContent.h"
@@ -138,6 +139,36 @@ TEST_F(TableTest, MergedCellsHaveOneAnchorAndOneText) {
 
 	EXPECT_EQ(Change(ITableCommandData::kUnmergeCells, 0, 0, GridArea(0, 0, 1, 1)), kSuccess);
 	EXPECT_EQ(Grid(), "A1\rB1\rA2\rB2||C1/||C2/A3|B3|C3");
+}
+
+// A refused table command says what is wrong in words, as the global error string; the next command that
+// succeeds clears it.
+TEST_F(TableTest, RefusalsSayWhatIsWrong) {
+	ASSERT_TRUE(builder->MergeCells(table, GridArea(0, 0, 2, 2)));
+	const struct {
+		ITableCommandData::Operation op;
+		int32 at, count;
+		GridArea area;
+		const char* why;
+	} refusals[] = {
+		{ITableCommandData::kMergeCells, 0, 0, GridArea(2, 2, 3, 3), "they are one cell already"},
+		{ITableCommandData::kMergeCells, 0, 0, GridArea(1, 1, 3, 3), "they cut merged cells that reach outside them"},
+		{ITableCommandData::kMergeCells, 0, 0, GridArea(2, 2, 4, 4), "the cells lie outside the table"},
+		{ITableCommandData::kUnmergeCells, 0, 0, GridArea(2, 2, 3, 3), "the cell is not merged"},
+		{ITableCommandData::kUnmergeCells, 0, 0, GridArea(1, 1, 2, 2), "merged cells are named by their first cell"},
+		{ITableCommandData::kInsertRows, 1, 1, GridArea(), "the rows would cut merged cells"},
+		{ITableCommandData::kInsertRows, 5, 1, GridArea(), "the rows would lie outside the table"},
+		{ITableCommandData::kDeleteRows, 0, 3, GridArea(), "a table keeps at least one row"},
+		{ITableCommandData::kDeleteColumns, 1, 1, GridArea(), "the columns cut merged cells"},
+		{ITableCommandData::kSetHeaderFooter, 2, 2, GridArea(), "the header and footer rows would be more than the table's rows"},
+	};
+	for (const auto& r : refusals) {
+		EXPECT_EQ(Change(r.op, r.at, r.count, r.area), kInvalidParameterError) << r.why;
+		EXPECT_EQ(ErrorUtils::PMGetGlobalErrorCode(), kInvalidParameterError);
+		EXPECT_EQ(ErrorUtils::PMGetGlobalErrorString().GetUTF8String(), r.why);
+	}
+	ASSERT_EQ(Change(ITableCommandData::kInsertRows, 3, 1), kSuccess);
+	EXPECT_TRUE(ErrorUtils::PMGetGlobalErrorString().IsEmpty());
 }
 
 TEST_F(TableTest, RowsAndColumnsComeAndGoWithTheirText) {
