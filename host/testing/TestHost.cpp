@@ -50,9 +50,15 @@ TestHost::~TestHost() {
 	}
 }
 
-bool TestHost::Start(std::string* error) { return fRuntime->Start(error); }
+bool TestHost::Start(std::string* error) {
+	host::HostProbe::Install(&fProbe);
+	return fRuntime->Start(error);
+}
 
-void TestHost::Quit() { fRuntime->Quit(); }
+void TestHost::Quit() {
+	fRuntime->Quit();
+	if (host::HostProbe::Installed() == &fProbe) host::HostProbe::Install(nullptr);
+}
 
 int32 TestHost::ObjectsLeft() const { return fRuntime->ObjectsLeftAtQuit(); }
 
@@ -73,23 +79,23 @@ void TestHost::AsOneEntry(const std::function<void()>& f) {
 	f();
 }
 
-int32 TestHost::Redraws(const UIDRef& document) const { return fRuntime->RedrawCount(document.GetDataBase()); }
+int32 TestHost::Redraws(const UIDRef& document) const { return fProbe.Redraws(document.GetDataBase()); }
 
-int32 TestHost::TotalRedraws() const { return fRuntime->TotalRedraws(); }
+int32 TestHost::TotalRedraws() const { return fProbe.TotalRedraws(); }
 
 int32 TestHost::CountCommands(const ClassID& commandClass) const {
 	int32 n = 0;
-	for (const host::ProcessedCommand& c : fRuntime->ProcessedCommands())
+	for (const ProcessedCommand& c : fProbe.Commands())
 		if (c.commandClass == commandClass) ++n;
 	return n;
 }
 
-const std::vector<host::ProcessedCommand>& TestHost::Commands() const { return fRuntime->ProcessedCommands(); }
+const std::vector<ProcessedCommand>& TestHost::Commands() const { return fProbe.Commands(); }
 
-void TestHost::ClearCommands() { fRuntime->ClearProcessedCommands(); }
+void TestHost::ClearCommands() { fProbe.ClearCommands(); }
 
 void TestHost::FailNextCommand(const ClassID& commandClass, ErrorCode error, int32 times) {
-	fRuntime->InjectCommandFailure(commandClass, error, times);
+	fProbe.FailCommand(commandClass, error, times);
 }
 
 std::vector<std::string> TestHost::LogLines() const {

@@ -11,7 +11,8 @@
 #include "PlugInRegistration.h"
 #include "PlugInResources.h"
 #include "UIDRef.h"
-#include "core/HostRuntime.h"
+#include "TestProbe.h"
+#include "runtime/HostRuntime.h"
 
 namespace testkit {
 
@@ -56,7 +57,7 @@ public:
 	int32 Redraws(const UIDRef& document) const;
 	int32 TotalRedraws() const;
 	int32 CountCommands(const ClassID& commandClass) const;
-	const std::vector<host::ProcessedCommand>& Commands() const;
+	const std::vector<ProcessedCommand>& Commands() const;
 	void ClearCommands();
 	void FailNextCommand(const ClassID& commandClass, ErrorCode error = kFailure, int32 times = 1);
 
@@ -67,6 +68,7 @@ public:
 
 private:
 	std::unique_ptr<host::HostRuntime> fRuntime;
+	TestProbe fProbe;  // installed while the host runs
 	std::string fLogFolder;
 	bool fOwnsLogFolder = false;
 };

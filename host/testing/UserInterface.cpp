@@ -4,17 +4,19 @@
 #include "IKeyFocus.h"
 #include "InterfacePtr.h"
 #include "core/HostEntry.h"
+#include "dialogs/UserDialogs.h"
 #include "events/EventDispatch.h"
-#include "events/KeyBoard.h"
+#include "widgets/KeyBoard.h"
 #include "panels/Palettes.h"
 #include "treeviews/TreeViewImpl.h"
-#include "widgets/UIRuntime.h"
 #include "widgets/WidgetFactory.h"
+#include "widgets/Windows.h"
 
 namespace testkit {
 
 using host::ui::TreeViewMgrImpl;
-using host::ui::UIRuntime;
+using host::ui::UserDialogs;
+using host::ui::Windows;
 
 namespace {
 
@@ -26,7 +28,7 @@ public:
 	Action& operator=(const Action&) = delete;
 	~Action() {
 		fEntry.reset();
-		if (UIRuntime* ui = UIRuntime::Get()) ui->CollectClosedWindows();
+		if (Windows* windows = Windows::Get()) windows->CollectClosedWindows();
 	}
 
 private:
@@ -93,9 +95,9 @@ IPanelControlData* UserInterface::Panel(const WidgetID& panel) const {
 }
 
 IControlView* UserInterface::Window(const WidgetID& root) const {
-	UIRuntime* ui = UIRuntime::Get();
-	if (!ui) return nullptr;
-	auto& dialogs = ui->OpenDialogs();
+	Windows* windows = Windows::Get();
+	if (!windows) return nullptr;
+	auto& dialogs = windows->OpenDialogs();
 	for (auto it = dialogs.rbegin(); it != dialogs.rend(); ++it) {
 		InterfacePtr<IControlView> view(*it, IID_ICONTROLVIEW);
 		if (view && (root == kFrontDialog || view->GetWidgetID() == root)) return view.get();
@@ -257,11 +259,11 @@ PMString UserInterface::HoverRowTip(const WidgetID& root, const WidgetID& tree, 
 }
 
 void UserInterface::AnswerNext(const UserAnswer& answer) {
-	if (UIRuntime* ui = UIRuntime::Get()) ui->QueueAnswer(answer);
+	if (UserDialogs* ui = UserDialogs::Get()) ui->QueueAnswer(answer);
 }
 
 std::size_t UserInterface::PendingAnswers() const {
-	UIRuntime* ui = UIRuntime::Get();
+	UserDialogs* ui = UserDialogs::Get();
 	return ui ? ui->PendingAnswers() : 0;
 }
 
@@ -286,18 +288,18 @@ bool UserInterface::IsDialogOpen() const { return Window(kFrontDialog) != nullpt
 
 const std::vector<AlertRecord>& UserInterface::Alerts() const {
 	static const std::vector<AlertRecord> none;
-	UIRuntime* ui = UIRuntime::Get();
+	UserDialogs* ui = UserDialogs::Get();
 	return ui ? ui->Alerts() : none;
 }
 
 const std::vector<DialogRecord>& UserInterface::Dialogs() const {
 	static const std::vector<DialogRecord> none;
-	UIRuntime* ui = UIRuntime::Get();
+	UserDialogs* ui = UserDialogs::Get();
 	return ui ? ui->Dialogs() : none;
 }
 
 void UserInterface::ClearRecords() {
-	if (UIRuntime* ui = UIRuntime::Get()) {
+	if (UserDialogs* ui = UserDialogs::Get()) {
 		ui->Alerts().clear();
 		ui->Dialogs().clear();
 	}
@@ -314,8 +316,7 @@ std::optional<WidgetState> UserInterface::ReadWidget(const WidgetID& root, const
 std::string UserInterface::Describe(const WidgetID& root) const { return host::ui::Describe(Read(root)); }
 
 std::map<WidgetID, host::ui::PanelBytes> UserInterface::SavedPanelData() const {
-	if (UIRuntime* ui = UIRuntime::Get())
-		for (auto& [id, palette] : ui->Palettes()) host::ui::WritePanelData(palette.boss, id);
+	host::ui::WriteAllPaletteData();
 	InterfacePtr<host::ui::IPanelDataStore> store(host::ui::QuerySessionPanelDataStore());
 	return store ? store->GetAll() : std::map<WidgetID, host::ui::PanelBytes>();
 }

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "TestHost.h"
-#include "core/HostRuntime.h"
+#include "runtime/HostRuntime.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ TEST_P(LoaderTest, RefusesTheModuleAndStartsNothing) {
 		EXPECT_FALSE(runtime.Start(&error));
 		EXPECT_THAT(error, ::testing::StartsWith(WithPath(GetParam().says, path)));
 		EXPECT_FALSE(runtime.IsRunning());
-		EXPECT_EQ(host::HostRuntime::Current(), nullptr);
+		EXPECT_EQ(host::HostContext::Current(), nullptr);
 	}
 	testkit::TestHost host;
 	std::string error;

@@ -2,7 +2,8 @@
 
 #include "CAlert.h"
 #include "dialogs/UserAnswer.h"
-#include "widgets/UIRuntime.h"
+#include "dialogs/UserDialogs.h"
+#include "widgets/WidgetSnapshot.h"
 
 namespace host {
 namespace ui {
@@ -19,7 +20,7 @@ int16 RunAlert(AlertRecord::Kind kind, const PMString& message, const std::vecto
 	if (record.buttons.empty()) record.buttons.push_back("OK");
 	const auto count = static_cast<int16>(record.buttons.size());
 	record.chosen = defaultButton >= 1 && defaultButton <= count ? defaultButton : 1;
-	UIRuntime* ui = UIRuntime::Get();
+	UserDialogs* ui = UserDialogs::Get();
 	UserAnswer answer;
 	if (ui && ui->TakeAnswer(&answer)) {
 		record.answered = true;

@@ -5,7 +5,8 @@
 #include "ErrorUtils.h"
 #include "InterfacePtr.h"
 #include "core/HostEntry.h"
-#include "core/HostRuntime.h"
+#include "core/HostContext.h"
+#include "core/HostProbe.h"
 #include "core/Journal.h"
 
 ICommand* CmdUtils::CreateCommand(const ClassID& commandClass) {
@@ -16,10 +17,11 @@ ErrorCode CmdUtils::ProcessCommand(ICommand* command) {
 	if (!command) return kFailure;
 	host::EntryScope entry;
 	InterfacePtr<ICommand> hold(command, IID_ICOMMAND);
-	host::HostRuntime* runtime = host::HostRuntime::Current();
+	// The test kit's probe sees the commands of a running host only.
+	host::HostProbe* probe = host::HostContext::Current() ? host::HostProbe::Installed() : nullptr;
 	const ClassID cls = GetClass(command);
 	ErrorCode result = kSuccess;
-	if (runtime && runtime->TakeInjectedFailure(cls, &result)) {
+	if (probe && probe->TakeInjectedFailure(cls, &result)) {
 		// A failure the test kit asked for: the command is refused before it changes anything.
 	} else {
 		host::Journal::Begin();
@@ -29,7 +31,7 @@ ErrorCode CmdUtils::ProcessCommand(ICommand* command) {
 		else
 			host::Journal::Abort();
 	}
-	if (runtime) runtime->RecordCommand(cls, result);
+	if (probe) probe->CommandProcessed(cls, result);
 	const auto* refused = result == kSuccess ? nullptr : dynamic_cast<const Command*>(command);
 	ErrorUtils::PMSetGlobalErrorCode(result, refused && !refused->GetRefusal().IsEmpty() ? &refused->GetRefusal() : nullptr);
 	return result;

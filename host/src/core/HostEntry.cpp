@@ -7,14 +7,13 @@
 
 #include "CmdUtils.h"
 #include "InterfacePtr.h"
-#include "subjects/SubjectImpl.h"
 
 namespace host {
 
 namespace {
 
 struct LazyKey {
-	const SubjectImpl* subject;
+	const void* subject;
 	std::uint64_t serial;
 	PMIID protocol;
 	const IObserver* observer;
@@ -43,6 +42,7 @@ std::map<LazyKey, std::size_t> gLazyIndex;
 std::vector<Scheduled> gScheduled;
 std::uint64_t gScheduleOrder = 0;
 int64 gLazyDeliveries = 0;
+notifications::LazySubjectFinder gLazySubject = nullptr;
 
 // A flush that keeps producing work is an observer loop; give up rather than hang the host.
 constexpr int kMaxFlushRounds = 1000;
@@ -59,7 +59,7 @@ int EntryScope::Depth() { return gDepth; }
 
 namespace notifications {
 
-void QueueLazy(SubjectImpl* subject, std::uint64_t subjectSerial, const PMIID& protocol, IObserver* observer) {
+void QueueLazy(const void* subject, std::uint64_t subjectSerial, const PMIID& protocol, IObserver* observer) {
 	LazyKey key{subject, subjectSerial, protocol, observer};
 	auto it = gLazyIndex.find(key);
 	if (it != gLazyIndex.end()) {
@@ -96,8 +96,9 @@ void Flush() {
 		gLazy.clear();
 		gLazyIndex.clear();
 		for (const Lazy& lazy : batch) {
-			SubjectImpl* subject = SubjectImpl::FindLive(lazy.key.subject, lazy.key.serial);
-			if (!subject || !subject->WantsLazy(lazy.observer, lazy.key.protocol)) continue;
+			ISubject* subject =
+				gLazySubject ? gLazySubject(lazy.key.subject, lazy.key.serial, lazy.key.protocol, lazy.observer) : nullptr;
+			if (!subject) continue;
 			if (!lazy.observer->IsEnabled()) continue;
 			LazyNotificationData data;
 			data.fBroadcastCount = lazy.broadcasts;
@@ -125,6 +126,8 @@ void Reset() {
 }
 
 int64 LazyDeliveries() { return gLazyDeliveries; }
+
+LazySubjectFinderRegistrar::LazySubjectFinderRegistrar(LazySubjectFinder finder) { gLazySubject = finder; }
 
 }  // namespace notifications
 }  // namespace host

@@ -7,9 +7,7 @@
 
 #include "CreateObject.h"
 #include "HostIDs.h"
-#include "HostRuntime.h"
-#include "ObserverRegistry.h"
-#include "db/DataBase.h"
+#include "core/HostContext.h"
 #include "core/HexText.h"
 
 namespace host {
@@ -17,12 +15,15 @@ namespace host {
 namespace {
 std::atomic<int32> gLiveObjects{0};
 std::unordered_set<const Boss*> gLiveBosses;
+ImplementationEndHook gImplementationEnd = nullptr;
 
 }  // namespace
 
 int32 LiveObjectCount() { return gLiveObjects.load(); }
 
 bool IsLiveBoss(const Boss* boss) { return gLiveBosses.count(boss) != 0; }
+
+ImplementationEndRegistrar::ImplementationEndRegistrar(ImplementationEndHook hook) { gImplementationEnd = hook; }
 
 int32 ResolvedClass::Find(const PMIID& iid) const {
 	auto it = std::lower_bound(interfaces.begin(), interfaces.end(), iid,
@@ -31,7 +32,7 @@ int32 ResolvedClass::Find(const PMIID& iid) const {
 	return static_cast<int32>(it - interfaces.begin());
 }
 
-Boss::Boss(const ResolvedClass* cls, DataBase* db, UID uid)
+Boss::Boss(const ResolvedClass* cls, IDataBase* db, UID uid)
 	: fClass(cls), fDB(db), fUID(uid), fImpls(cls->interfaces.size(), nullptr), fCreating(cls->interfaces.size(), 0) {
 	++gLiveObjects;
 	gLiveBosses.insert(this);
@@ -43,7 +44,7 @@ Boss::~Boss() {
 	for (auto it = fCreationOrder.rbegin(); it != fCreationOrder.rend(); ++it) {
 		IPMUnknown* impl = fImpls[static_cast<std::size_t>(*it)];
 		fImpls[static_cast<std::size_t>(*it)] = nullptr;
-		ObserverRegistry::ForgetObserver(impl);
+		if (gImplementationEnd) gImplementationEnd(impl);
 		fClass->interfaces[static_cast<std::size_t>(*it)].factory->destroy(impl);
 	}
 	--gLiveObjects;
@@ -173,7 +174,7 @@ const ImplementationFactory* ClassRegistry::FindFactory(const ImplementationID& 
 }
 
 Boss* NewBoss(const ClassID& id) {
-	HostRuntime* runtime = HostRuntime::Current();
+	HostContext* runtime = HostContext::Current();
 	if (!runtime) return nullptr;
 	const ResolvedClass* cls = runtime->Registry().FindClass(id);
 	if (!cls) return nullptr;

@@ -14,8 +14,6 @@
 
 namespace host {
 
-class DataBase;
-
 // What every boss answers under IID_IBOSSINFO: where the boss lives and what class it is.
 class IBossInfo : public IPMUnknown {
 public:
@@ -42,7 +40,7 @@ struct ResolvedClass {
 
 class Boss final : public IBossInfo {
 public:
-	Boss(const ResolvedClass* cls, DataBase* db, UID uid);
+	Boss(const ResolvedClass* cls, IDataBase* db, UID uid);
 	Boss(const Boss&) = delete;
 	Boss& operator=(const Boss&) = delete;
 	~Boss() override;
@@ -61,7 +59,7 @@ public:
 
 private:
 	const ResolvedClass* fClass;
-	DataBase* fDB;
+	IDataBase* fDB;
 	UID fUID;
 	mutable int32 fRefCount = 0;
 	mutable bool fDestroying = false;
@@ -102,6 +100,13 @@ Boss* NewBoss(const ClassID& id);
 IBossInfo* BossInfoOf(const IPMUnknown* object);  // not counted; nil for nil
 
 int32 LiveObjectCount();
+
+// Called for each implementation of a boss just before it is destroyed; the subjects area installs it, so that no
+// subject keeps a pointer to an observer that is gone.
+using ImplementationEndHook = void (*)(const IPMUnknown* impl);
+struct ImplementationEndRegistrar {
+	explicit ImplementationEndRegistrar(ImplementationEndHook hook);
+};
 bool IsLiveBoss(const Boss* boss);
 
 }  // namespace host

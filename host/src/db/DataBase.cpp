@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "core/HostRuntime.h"
+#include "UIDRef.h"
+
+#include "core/HostContext.h"
 #include "core/Journal.h"
 #include "core/ObjectModel.h"
 
@@ -55,7 +57,7 @@ ClassID DataBase::GetClass(UID uid) const {
 bool16 DataBase::IsValidUID(UID uid) const { return Find(uid) != nullptr; }
 
 UID DataBase::NewUID(const ClassID& classID) {
-	HostRuntime* runtime = HostRuntime::Current();
+	HostContext* runtime = HostContext::Current();
 	const ResolvedClass* cls = runtime ? runtime->Registry().FindClass(classID) : nullptr;
 	if (!cls) return kInvalidUID;
 	while (fObjects.count(fNextUID)) ++fNextUID;
@@ -74,7 +76,7 @@ UID DataBase::NewUID(const ClassID& classID) {
 }
 
 bool DataBase::NewUIDAt(UID uid, const ClassID& classID) {
-	HostRuntime* runtime = HostRuntime::Current();
+	HostContext* runtime = HostContext::Current();
 	const ResolvedClass* cls = runtime ? runtime->Registry().FindClass(classID) : nullptr;
 	if (!cls || uid == kInvalidUID || fObjects.count(uid.Get())) return false;
 	Boss* boss = new Boss(cls, this, uid);

@@ -12,10 +12,11 @@
 #include "PlugInRegistration.h"
 #include "core/HostEntry.h"
 #include "dialogs/UserAnswer.h"
-#include "events/KeyBoard.h"
+#include "dialogs/UserDialogs.h"
+#include "widgets/KeyBoard.h"
 #include "treeviews/TreeViewImpl.h"
-#include "widgets/UIRuntime.h"
 #include "widgets/WidgetFactory.h"
+#include "widgets/Windows.h"
 
 namespace host {
 namespace ui {
@@ -28,9 +29,9 @@ IActiveContext* ActiveContext() {
 }
 
 DialogRecord* RecordAt(int32 index) {
-	UIRuntime* ui = UIRuntime::Get();
-	if (!ui || index < 0 || index >= static_cast<int32>(ui->Dialogs().size())) return nullptr;
-	return &ui->Dialogs()[static_cast<std::size_t>(index)];
+	UserDialogs* dialogs = UserDialogs::Get();
+	if (!dialogs || index < 0 || index >= static_cast<int32>(dialogs->Dialogs().size())) return nullptr;
+	return &dialogs->Dialogs()[static_cast<std::size_t>(index)];
 }
 
 void FocusFirstField(IControlView* root) {
@@ -61,9 +62,10 @@ void DialogImpl::SetSource(const RsrcSpec& spec, DialogType type) {
 }
 
 void DialogImpl::Open(IPMUnknown*) {
-	UIRuntime* ui = UIRuntime::Get();
+	Windows* windows = Windows::Get();
+	UserDialogs* dialogs = UserDialogs::Get();
 	InterfacePtr<IControlView> view(this, IID_ICONTROLVIEW);
-	if (fOpen || fEverOpened || !ui || !view) return;
+	if (fOpen || fEverOpened || !windows || !dialogs || !view) return;
 	EntryScope entry;
 	fEverOpened = true;
 	DialogRecord record;
@@ -71,8 +73,8 @@ void DialogImpl::Open(IPMUnknown*) {
 	record.rsrcID = fRsrcID;
 	record.root = view->GetWidgetID();
 	if (InterfacePtr<IWindow> window(this, IID_IWINDOW); window) record.title = ShownText(window->GetTitle());
-	fRecord = static_cast<int32>(ui->Dialogs().size());
-	ui->Dialogs().push_back(std::move(record));
+	fRecord = static_cast<int32>(dialogs->Dialogs().size());
+	dialogs->Dialogs().push_back(std::move(record));
 
 	if (InterfacePtr<IDialogController> controller(this, IID_IDIALOGCONTROLLER); controller)
 		controller->InitializeDialogFields(ActiveContext());
@@ -81,9 +83,9 @@ void DialogImpl::Open(IPMUnknown*) {
 	fOutcome = kStillOpen;
 	IPMUnknown* boss = BossOf(this);
 	boss->AddRef();
-	ui->OpenDialogs().emplace_back(boss);
+	windows->OpenDialogs().emplace_back(boss);
 	view->Show(kTrue);
-	ui->SetWindowShown(boss, true);
+	windows->SetWindowShown(boss, true);
 	for (auto& widget : WidgetsBelow(view))
 		if (TreeViewMgrImpl* tree = TreeViewOf(widget)) tree->ChangeRoot(kFalse);
 	AttachObservers(view);
@@ -91,11 +93,12 @@ void DialogImpl::Open(IPMUnknown*) {
 }
 
 void DialogImpl::WaitForDialog(bool16) {
-	UIRuntime* ui = UIRuntime::Get();
-	if (!fOpen || !ui) return;
+	Windows* windows = Windows::Get();
+	UserDialogs* dialogs = UserDialogs::Get();
+	if (!fOpen || !windows || !dialogs) return;
 	InterfacePtr<IControlView> view(this, IID_ICONTROLVIEW);
 	UserAnswer answer;
-	const bool answered = ui->TakeAnswer(&answer);
+	const bool answered = dialogs->TakeAnswer(&answer);
 	if (DialogRecord* record = RecordAt(fRecord)) {
 		record->shown = Snapshot(view);
 		record->answered = answered;
@@ -110,12 +113,12 @@ void DialogImpl::WaitForDialog(bool16) {
 	}
 	// The user left the dialog without ending it: it is cancelled.
 	if (fOpen) Close(kCancelled);
-	ui->CollectClosedWindows();
+	windows->CollectClosedWindows();
 }
 
 void DialogImpl::Close(Outcome outcome) {
-	UIRuntime* ui = UIRuntime::Get();
-	if (!fOpen || !ui) return;
+	Windows* windows = Windows::Get();
+	if (!fOpen || !windows) return;
 	EntryScope entry;
 	InterfacePtr<IControlView> view(this, IID_ICONTROLVIEW);
 	fOpen = false;
@@ -130,15 +133,15 @@ void DialogImpl::Close(Outcome outcome) {
 		keyboard->DropFocusWithin(view);
 		if (fType == kMovableModal) keyboard->LeaveModal();
 	}
-	ui->SetWindowShown(boss, false);
+	windows->SetWindowShown(boss, false);
 	view->Hide();
-	auto& open = ui->OpenDialogs();
+	auto& open = windows->OpenDialogs();
 	for (auto it = open.begin(); it != open.end(); ++it)
 		if (it->get() == boss) {
 			open.erase(it);
 			break;
 		}
-	ui->AddClosedWindow(boss);
+	windows->AddClosedWindow(boss);
 }
 
 void DialogImpl::RecordRefusal(const WidgetID& field) {
@@ -181,14 +184,14 @@ public:
 	using CPMUnknown::CPMUnknown;
 
 	IDialog* CreateNewDialog(const RsrcSpec& spec, IDialog::DialogType type, bool16, bool16) override {
-		UIRuntime* ui = UIRuntime::Get();
-		const ViewDef* def = ui ? ui->FindView(spec.GetPluginID(), spec.GetType(), spec.GetRsrcID()) : nullptr;
+		Windows* windows = Windows::Get();
+		const ViewDef* def = windows ? windows->FindView(spec.GetPluginID(), spec.GetType(), spec.GetRsrcID()) : nullptr;
 		if (!def) return nullptr;
-		ui->CollectClosedWindows();
+		windows->CollectClosedWindows();
 		WidgetDef root = def->root;
 		root.kind = WidgetKind::kDialog;
 		root.visible = false;
-		InterfacePtr<IControlView> view(BuildWidget(ui->DataBase(), root, root.boss.IsValid() ? root.boss : kDialogBoss));
+		InterfacePtr<IControlView> view(BuildWidget(windows->DataBase(), root, root.boss.IsValid() ? root.boss : kDialogBoss));
 		InterfacePtr<IDialog> dialog(view, IID_IDIALOG);
 		if (!dialog) {
 			DeleteWidget(view);
@@ -199,14 +202,14 @@ public:
 	}
 
 	int32 CountOpenDialogs() const override {
-		UIRuntime* ui = UIRuntime::Get();
-		return ui ? static_cast<int32>(ui->OpenDialogs().size()) : 0;
+		Windows* windows = Windows::Get();
+		return windows ? static_cast<int32>(windows->OpenDialogs().size()) : 0;
 	}
 
 	IDialog* GetFrontDialog() const override {
-		UIRuntime* ui = UIRuntime::Get();
-		if (!ui || ui->OpenDialogs().empty()) return nullptr;
-		InterfacePtr<IDialog> dialog(ui->OpenDialogs().back(), IID_IDIALOG);
+		Windows* windows = Windows::Get();
+		if (!windows || windows->OpenDialogs().empty()) return nullptr;
+		InterfacePtr<IDialog> dialog(windows->OpenDialogs().back(), IID_IDIALOG);
 		return dialog.get();  // the open list keeps it
 	}
 };

@@ -11,7 +11,7 @@
 #include "InterfacePtr.h"
 #include "dialogs/DialogImpl.h"
 #include "events/EventDispatch.h"
-#include "events/KeyBoard.h"
+#include "widgets/KeyBoard.h"
 #include "widgets/WidgetFactory.h"
 #include "core/HexText.h"
 

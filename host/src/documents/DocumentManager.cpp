@@ -8,7 +8,8 @@
 #include "InterfacePtr.h"
 #include "PlugInRegistration.h"
 #include "core/HostEntry.h"
-#include "core/HostRuntime.h"
+#include "core/HostContext.h"
+#include "core/HostResourceRegistrar.h"
 #include "core/Journal.h"
 #include "db/DataBase.h"
 #include "services/Signals.h"
@@ -26,14 +27,23 @@ std::unique_ptr<DocumentFileHandler>& Handler() {
 void SetDocumentFileHandler(std::unique_ptr<DocumentFileHandler> handler) { Handler() = std::move(handler); }
 DocumentFileHandler* GetDocumentFileHandler() { return Handler().get(); }
 
-DocumentManager::DocumentManager(HostRuntime& runtime) : fRuntime(runtime) {}
+namespace {
+DocumentManager* gCurrent = nullptr;
+}  // namespace
 
-DocumentManager::~DocumentManager() { CloseAll(); }
+DocumentManager::DocumentManager(HostContext& host) : fHost(host) { gCurrent = this; }
+
+DocumentManager::~DocumentManager() {
+	if (gCurrent == this) gCurrent = nullptr;
+	CloseAll();
+}
+
+DocumentManager* DocumentManager::Current() { return gCurrent; }
 
 void DocumentManager::Add(std::unique_ptr<DataBase> db, bool makeFront, const ServiceID& signal) {
 	auto* document = static_cast<IDocument*>(db->Instantiate(db->GetRootUID(), IID_IDOCUMENT));
 	fDocuments.push_back(Entry{std::move(db), document});
-	fRuntime.ForEachListener([&](RuntimeListener& l) { l.DocumentAdded(document); });
+	fHost.ForEachListener([&](RuntimeListener& l) { l.DocumentAdded(document); });
 	SendSignal(signal, ::GetUIDRef(document));
 	if (makeFront) SetFront(document);
 }
@@ -106,7 +116,7 @@ bool DocumentManager::Close(const UIDRef& document) {
 	if (it == fDocuments.end()) return false;
 	IDocument* doc = it->document;
 	SendSignal(kBeforeCloseDocSignalResponderService, ::GetUIDRef(doc));
-	fRuntime.ForEachListener([&](RuntimeListener& l) { l.DocumentRemoving(doc); });
+	fHost.ForEachListener([&](RuntimeListener& l) { l.DocumentRemoving(doc); });
 	if (fFront == doc) {
 		IDocument* next = nullptr;
 		for (const Entry& e : fDocuments)
@@ -154,7 +164,7 @@ void DocumentManager::SetFront(IDocument* document) {
 	if (fFront == document) return;
 	fFront = document;
 	if (ActiveContextImpl* context = GetActiveContextImpl()) context->SetContextDocument(document);
-	fRuntime.ForEachListener([&](RuntimeListener& l) { l.FrontDocumentChanged(document); });
+	fHost.ForEachListener([&](RuntimeListener& l) { l.FrontDocumentChanged(document); });
 }
 
 namespace {
@@ -185,8 +195,7 @@ public:
 
 private:
 	static DocumentManager* Docs() {
-		HostRuntime* runtime = HostRuntime::Current();
-		return runtime && runtime->IsRunning() ? &runtime->Documents() : nullptr;
+		return DocumentManager::Current();
 	}
 };
 
@@ -213,7 +222,7 @@ public:
 	PMString GetLastErrorMessage() const override { return PMString(fLastError, PMString::kNoTranslateDuringCall); }
 
 private:
-	static DocumentManager& Docs() { return HostRuntime::Current()->Documents(); }
+	static DocumentManager& Docs() { return *DocumentManager::Current(); }
 	std::string fLastError;
 };
 

@@ -11,7 +11,7 @@
 namespace host {
 
 class DataBase;
-class HostRuntime;
+class HostContext;
 
 // Reads and writes document files; the documents area of the host installs one.
 class DocumentFileHandler {
@@ -28,8 +28,11 @@ DocumentFileHandler* GetDocumentFileHandler();
 // The open documents, each in its own database, and which one is in front.
 class DocumentManager {
 public:
-	explicit DocumentManager(HostRuntime& runtime);
+	explicit DocumentManager(HostContext& host);
 	~DocumentManager();
+
+	// The documents of the running host; nil before it has started and once it has quit.
+	static DocumentManager* Current();
 
 	UIDRef New(const std::string& name);
 	// Nothing is opened when the file cannot be read; the message says why.
@@ -52,7 +55,7 @@ private:
 	};
 	void Add(std::unique_ptr<DataBase> db, bool makeFront, const ServiceID& signal);
 
-	HostRuntime& fRuntime;
+	HostContext& fHost;
 	std::vector<Entry> fDocuments;
 	IDocument* fFront = nullptr;
 	int32 fUntitled = 0;

@@ -12,9 +12,9 @@
 #include "IWidgetParent.h"
 #include "InterfacePtr.h"
 #include "core/HostEntry.h"
-#include "events/KeyBoard.h"
-#include "widgets/UIRuntime.h"
+#include "widgets/KeyBoard.h"
 #include "widgets/WidgetFactory.h"
+#include "widgets/Windows.h"
 
 namespace host {
 namespace ui {
@@ -63,9 +63,9 @@ bool Bubble(const std::vector<InterfacePtr<IControlView>>& path, HandlerCall cal
 }
 
 IPMUnknown* FrontDialogRoot() {
-	UIRuntime* ui = UIRuntime::Get();
-	if (!ui || ui->OpenDialogs().empty()) return nullptr;
-	return BossOf(ui->OpenDialogs().back());
+	Windows* windows = Windows::Get();
+	if (!windows || windows->OpenDialogs().empty()) return nullptr;
+	return BossOf(windows->OpenDialogs().back());
 }
 
 bool Deliver(IControlView* target, const PMPoint& where, const Modifiers& modifiers, bool rightButton,

@@ -4,7 +4,7 @@
 #include "HostIDs.h"
 #include "IMouseTrackingUtils.h"
 #include "PlugInRegistration.h"
-#include "core/HostRuntime.h"
+#include "core/HostResourceRegistrar.h"
 
 namespace host {
 namespace ui {

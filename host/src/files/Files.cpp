@@ -9,7 +9,7 @@
 #include "IDFile.h"
 #include "IPMStream.h"
 #include "PlugInRegistration.h"
-#include "core/HostRuntime.h"
+#include "core/HostResourceRegistrar.h"
 #include "files/FilePaths.h"
 
 PMString IDFile::GetFileName() const { return PMString(host::FileNameOf(fPath), PMString::kNoTranslateDuringCall); }

@@ -20,7 +20,8 @@
 #include "InterfacePtr.h"
 #include "PlugInRegistration.h"
 #include "text/RememberValue.h"
-#include "core/HostRuntime.h"
+#include "core/HostResourceRegistrar.h"
+#include "core/RuntimeListener.h"
 #include "core/Journal.h"
 #include "layout/Layout.h"
 #include "text/ImplementationCheck.h"
@@ -417,7 +418,7 @@ public:
 	void DocumentAdded(IDocument* document) override { MakeFirstSpread(document); }
 };
 
-const RuntimeListenerRegistrar gLayoutListener(20, [](HostRuntime&) { return std::make_unique<LayoutListener>(); });
+const RuntimeListenerRegistrar gLayoutListener(20, [](HostContext&) { return std::make_unique<LayoutListener>(); });
 
 }  // namespace
 

@@ -1,27 +1,65 @@
 #include "panels/Palettes.h"
 
+#include <map>
+
 #include "CPMUnknown.h"
 #include "IPalettePanelUtils.h"
 #include "IPanelControlData.h"
 #include "IPanelDetailController.h"
 #include "PlugInRegistration.h"
+#include "PlugInResources.h"
+#include "core/HostContext.h"
 #include "core/HostEntry.h"
-#include "events/KeyBoard.h"
+#include "widgets/KeyBoard.h"
 #include "panels/PanelData.h"
 #include "treeviews/TreeViewImpl.h"
-#include "widgets/UIRuntime.h"
 #include "widgets/WidgetFactory.h"
+#include "widgets/Windows.h"
 
 namespace host {
 namespace ui {
 
 namespace {
 
-UIRuntime::Palette* Find(const WidgetID& panel) {
-	UIRuntime* ui = UIRuntime::Get();
-	if (!ui) return nullptr;
-	auto it = ui->Palettes().find(panel);
-	return it == ui->Palettes().end() ? nullptr : &it->second;
+// The palette panels made so far in this run of the host, by WidgetID.
+class PaletteList final : public RuntimeListener {
+public:
+	struct Palette {
+		const PaletteDef* def = nullptr;
+		InterfacePtr<IPMUnknown> boss;  // counted
+		bool shown = false;
+	};
+
+	explicit PaletteList(HostContext& host) : fHost(host) {}
+
+	static PaletteList* Get() { return HostContext::CurrentListener<PaletteList>(); }
+
+	std::map<WidgetID, Palette>& Palettes() { return fPalettes; }
+
+	// The panel as a loaded plug-in declares it, and which plug-in that is.
+	const PaletteDef* FindDef(const WidgetID& panel, PluginID* plugin) const {
+		for (const PlugInResources* r : fHost.Resources()) {
+			for (const PaletteDef& def : r->palettes) {
+				if (def.panel != panel) continue;
+				if (plugin) *plugin = r->pluginID;
+				return &def;
+			}
+		}
+		return nullptr;
+	}
+
+private:
+	HostContext& fHost;
+	std::map<WidgetID, Palette> fPalettes;
+};
+
+const RuntimeListenerRegistrar gPaletteList(82, [](HostContext& host) { return std::make_unique<PaletteList>(host); });
+
+PaletteList::Palette* Find(const WidgetID& panel) {
+	PaletteList* list = PaletteList::Get();
+	if (!list) return nullptr;
+	auto it = list->Palettes().find(panel);
+	return it == list->Palettes().end() ? nullptr : &it->second;
 }
 
 void FillTreeViews(IControlView* root) {
@@ -32,16 +70,17 @@ void FillTreeViews(IControlView* root) {
 }  // namespace
 
 IControlView* FindPalette(const WidgetID& panel) {
-	UIRuntime::Palette* palette = Find(panel);
+	PaletteList::Palette* palette = Find(panel);
 	return palette ? static_cast<IControlView*>(palette->boss.get()) : nullptr;
 }
 
 IControlView* MakePalette(const WidgetID& panel) {
 	if (IControlView* made = FindPalette(panel)) return made;
-	UIRuntime* ui = UIRuntime::Get();
+	PaletteList* list = PaletteList::Get();
+	Windows* windows = Windows::Get();
 	PluginID plugin;
-	const PaletteDef* def = ui ? ui->FindPalette(panel, &plugin) : nullptr;
-	const ViewDef* layout = def ? ui->FindView(plugin, kViewRsrcType, def->layout) : nullptr;
+	const PaletteDef* def = list && windows ? list->FindDef(panel, &plugin) : nullptr;
+	const ViewDef* layout = def ? windows->FindView(plugin, kViewRsrcType, def->layout) : nullptr;
 	if (!layout) return nullptr;
 	EntryScope entry;
 	WidgetDef root = layout->root;
@@ -50,9 +89,9 @@ IControlView* MakePalette(const WidgetID& panel) {
 	root.visible = false;
 	if (!def->title.empty()) root.text = def->title;
 	const ClassID cls = def->boss.IsValid() ? def->boss : root.boss.IsValid() ? root.boss : kPalettePanelBoss;
-	InterfacePtr<IControlView> view(BuildWidget(ui->DataBase(), root, cls));
+	InterfacePtr<IControlView> view(BuildWidget(windows->DataBase(), root, cls));
 	if (!view) return nullptr;
-	UIRuntime::Palette& palette = ui->Palettes()[panel];
+	PaletteList::Palette& palette = list->Palettes()[panel];
 	palette.def = def;
 	palette.boss.reset(view.forget());
 	IControlView* boss = static_cast<IControlView*>(palette.boss.get());
@@ -64,20 +103,20 @@ IControlView* MakePalette(const WidgetID& panel) {
 
 bool ShowPalette(const WidgetID& panel) {
 	IControlView* view = MakePalette(panel);
-	UIRuntime::Palette* palette = Find(panel);
+	PaletteList::Palette* palette = Find(panel);
 	if (!view || !palette) return false;
 	if (palette->shown) return true;
 	EntryScope entry;
 	palette->shown = true;
 	view->Show(kTrue);
-	UIRuntime::Get()->SetWindowShown(BossOf(view), true);
+	Windows::Get()->SetWindowShown(BossOf(view), true);
 	FillTreeViews(view);
 	AttachObservers(view);
 	return true;
 }
 
 bool HidePalette(const WidgetID& panel) {
-	UIRuntime::Palette* palette = Find(panel);
+	PaletteList::Palette* palette = Find(panel);
 	if (!palette || !palette->shown) return false;
 	EntryScope entry;
 	InterfacePtr<IControlView> view(palette->boss, IID_ICONTROLVIEW);
@@ -86,29 +125,49 @@ bool HidePalette(const WidgetID& panel) {
 	palette = Find(panel);  // an observer may have changed the palettes
 	if (!palette) return true;
 	palette->shown = false;
-	UIRuntime::Get()->SetWindowShown(BossOf(view), false);
+	Windows::Get()->SetWindowShown(BossOf(view), false);
 	view->Hide();
 	WritePanelData(view, panel);
 	return true;
 }
 
 bool IsPaletteShown(const WidgetID& panel) {
-	UIRuntime::Palette* palette = Find(panel);
+	PaletteList::Palette* palette = Find(panel);
 	return palette && palette->shown;
 }
 
 bool DestroyPalette(const WidgetID& panel) {
-	UIRuntime::Palette* palette = Find(panel);
+	PaletteList::Palette* palette = Find(panel);
 	if (!palette) return false;
 	HidePalette(panel);
 	palette = Find(panel);
 	if (!palette) return true;
 	InterfacePtr<IControlView> view(palette->boss, IID_ICONTROLVIEW);
-	UIRuntime::Get()->Palettes().erase(panel);
+	PaletteList::Get()->Palettes().erase(panel);
 	WritePanelData(view, panel);
 	ForgetDirty(view);
 	DeleteWidget(view);
 	return true;
+}
+
+void HideAllPalettes() {
+	if (PaletteList* list = PaletteList::Get())
+		for (auto& [id, palette] : list->Palettes()) HidePalette(id);
+}
+
+void WriteAllPaletteData() {
+	if (PaletteList* list = PaletteList::Get())
+		for (auto& [id, palette] : list->Palettes()) WritePanelData(palette.boss, id);
+}
+
+void DeleteAllPalettes() {
+	PaletteList* list = PaletteList::Get();
+	if (!list) return;
+	for (auto& [id, palette] : list->Palettes()) {
+		InterfacePtr<IControlView> view(palette.boss, IID_ICONTROLVIEW);
+		DeleteWidget(view);
+	}
+	list->Palettes().clear();
 }
 
 bool ResizePalette(const WidgetID& panel, const PMPoint& desired) {

@@ -20,6 +20,12 @@ bool HidePalette(const WidgetID& panel);
 bool IsPaletteShown(const WidgetID& panel);
 // The panel goes away, hidden first; made again, it reads its saved data back.
 bool DestroyPalette(const WidgetID& panel);
+// Every panel is hidden, as the user interface closes.
+void HideAllPalettes();
+// Every panel made writes its data to the session's store.
+void WriteAllPaletteData();
+// The widgets of every panel go, with nothing written to the panels' saved data: the host is quitting.
+void DeleteAllPalettes();
 // The user resizes the panel: its view constrains the size asked for and takes the answer.
 bool ResizePalette(const WidgetID& panel, const PMPoint& desired);
 

@@ -26,7 +26,8 @@
 #include "PlugInRegistration.h"
 #include "UtilsBoss.h"
 #include "core/HostEntry.h"
-#include "core/HostRuntime.h"
+#include "core/HostContext.h"
+#include "core/HostResourceRegistrar.h"
 #include "selection/SelectionManager.h"
 #include "session/SessionImpl.h"
 #include "text/ImplementationCheck.h"
@@ -490,7 +491,7 @@ namespace {
 // One selection manager per document and one for no document, handed to the active context.
 class SelectionListener final : public RuntimeListener {
 public:
-	void AfterStart(HostRuntime&) override {
+	void AfterStart(HostContext&) override {
 		fNoDocument = MakeManager(nullptr);
 		TextModelImpl::SetEditHook([this](const UIDRef& story, int32 at, int32 removed, int32 inserted) {
 			auto it = fManagers.find(story.GetDataBase());
@@ -509,7 +510,7 @@ public:
 		if (SelectionManagerImpl* m = SelectionManagerImpl::Of(it->second)) m->Close();
 		fManagers.erase(it);
 	}
-	void BeforeQuit(HostRuntime&) override {
+	void BeforeQuit(HostContext&) override {
 		TextModelImpl::SetEditHook(nullptr);
 		if (ActiveContextImpl* context = GetActiveContextImpl()) context->SetSelectionManagerProvider(nullptr);
 		for (auto& [db, manager] : fManagers)
@@ -538,13 +539,12 @@ private:
 	std::map<const IDataBase*, InterfacePtr<IPMUnknown>> fManagers;
 };
 
-const RuntimeListenerRegistrar gSelectionListener(30, [](HostRuntime&) { return std::make_unique<SelectionListener>(); });
+const RuntimeListenerRegistrar gSelectionListener(30, [](HostContext&) { return std::make_unique<SelectionListener>(); });
 
 }  // namespace
 
 ISelectionManager* QuerySelectionManagerOf(const IDataBase* db) {
-	HostRuntime* runtime = HostRuntime::Current();
-	const SelectionListener* listener = runtime ? runtime->FindListener<SelectionListener>() : nullptr;
+	const SelectionListener* listener = HostContext::CurrentListener<SelectionListener>();
 	return listener ? listener->QueryManager(db) : nullptr;
 }
 

@@ -11,7 +11,8 @@
 #include "InterfacePtr.h"
 #include "PlugInRegistration.h"
 #include "core/HostEntry.h"
-#include "core/HostRuntime.h"
+#include "core/HostContext.h"
+#include "core/HostResourceRegistrar.h"
 #include "services/Signals.h"
 
 namespace host {
@@ -65,7 +66,7 @@ private:
 	void Scan() const {
 		if (fScanned) return;
 		fScanned = true;
-		HostRuntime* runtime = HostRuntime::Current();
+		HostContext* runtime = HostContext::Current();
 		if (!runtime) return;
 		for (const ResolvedClass* cls : runtime->Registry().AllClasses()) {
 			if (!cls->Has(IID_IK2SERVICEPROVIDER)) continue;

@@ -9,9 +9,8 @@
 #include "IWorkspace.h"
 #include "PlugInRegistration.h"
 #include "UtilsBoss.h"
-#include "core/HostRuntime.h"
+#include "core/HostResourceRegistrar.h"
 #include "db/DataBase.h"
-#include "documents/DocumentManager.h"
 
 namespace host {
 

@@ -10,7 +10,7 @@
 #include "IPMStream.h"
 #include "PMString.h"
 #include "WideString.h"
-#include "core/HostRuntime.h"
+#include "core/HostContext.h"
 
 namespace TextUtf8 {
 
@@ -213,7 +213,7 @@ PMReal PMString::GetAsDouble(int32* error) const { return ReadNumber<PMReal>(fTe
 void PMString::Translate() {
 	if (!fTranslatable || fTranslated) return;
 	fTranslated = true;
-	host::HostRuntime* runtime = host::HostRuntime::Current();
+	host::HostContext* runtime = host::HostContext::Current();
 	if (!runtime) return;
 	if (const std::string* text = runtime->LookupString(GetUTF8String())) fText = TextUtf8::Decode(*text);
 }
@@ -306,7 +306,7 @@ const char* HostErrorText(ErrorCode code) {
 }  // namespace
 
 PMString ErrorUtils::PMGetErrorString(ErrorCode code, const PMString*) {
-	host::HostRuntime* runtime = host::HostRuntime::Current();
+	host::HostContext* runtime = host::HostContext::Current();
 	if (runtime)
 		if (const std::string* key = runtime->ErrorStringKey(code)) return PMString(*key);
 	PMString text;

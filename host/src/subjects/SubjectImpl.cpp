@@ -5,13 +5,19 @@
 
 #include "PlugInRegistration.h"
 #include "core/HostEntry.h"
-#include "core/ObserverRegistry.h"
+#include "subjects/ObserverRegistry.h"
 
 namespace host {
 
 namespace {
 std::uint64_t gNextSerial = 1;
 std::unordered_map<const SubjectImpl*, std::uint64_t> gLiveSubjects;
+
+ISubject* LiveLazySubject(const void* subject, std::uint64_t serial, const PMIID& protocol, const IObserver* observer) {
+	SubjectImpl* live = SubjectImpl::FindLive(static_cast<const SubjectImpl*>(subject), serial);
+	return live && live->WantsLazy(observer, protocol) ? live : nullptr;
+}
+const notifications::LazySubjectFinderRegistrar gLazySubjects(LiveLazySubject);
 }  // namespace
 
 SubjectImpl::SubjectImpl(IPMUnknown* boss) : CPMUnknown<ISubject>(boss), fSerial(gNextSerial++) {

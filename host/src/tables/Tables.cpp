@@ -20,7 +20,7 @@
 #include "InterfacePtr.h"
 #include "PlugInRegistration.h"
 #include "text/RememberValue.h"
-#include "core/HostRuntime.h"
+#include "core/HostResourceRegistrar.h"
 #include "text/ImplementationCheck.h"
 #include "text/TextModel.h"
 

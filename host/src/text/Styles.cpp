@@ -13,7 +13,7 @@
 #include "InterfacePtr.h"
 #include "PlugInRegistration.h"
 #include "text/RememberValue.h"
-#include "core/HostRuntime.h"
+#include "core/HostResourceRegistrar.h"
 
 namespace host {
 namespace {

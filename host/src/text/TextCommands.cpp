@@ -14,7 +14,7 @@
 #include "LayoutIDs.h"
 #include "PlugInRegistration.h"
 #include "TableIDs.h"
-#include "core/HostRuntime.h"
+#include "core/HostResourceRegistrar.h"
 #include "text/ImplementationCheck.h"
 #include "text/TextModel.h"
 

@@ -19,7 +19,7 @@
 #include "LayoutIDs.h"
 #include "PlugInRegistration.h"
 #include "text/RememberValue.h"
-#include "core/HostRuntime.h"
+#include "core/HostResourceRegistrar.h"
 #include "text/ImplementationCheck.h"
 
 namespace host {

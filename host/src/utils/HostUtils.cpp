@@ -5,7 +5,9 @@
 #include "IDocumentViewsUtils.h"
 #include "ILogFolderUtils.h"
 #include "PlugInRegistration.h"
-#include "core/HostRuntime.h"
+#include "core/HostContext.h"
+#include "core/HostProbe.h"
+#include "core/HostResourceRegistrar.h"
 
 namespace host {
 namespace {
@@ -14,8 +16,8 @@ class DocumentViewsUtils final : public CPMUnknown<IDocumentViewsUtils> {
 public:
 	using CPMUnknown::CPMUnknown;
 	void InvalidateViews(IDocument* document) override {
-		HostRuntime* runtime = HostRuntime::Current();
-		if (runtime && document) runtime->CountRedraw(::GetDataBase(document));
+		HostProbe* probe = HostProbe::Installed();
+		if (probe && document && HostContext::Current()) probe->ViewsInvalidated(::GetDataBase(document));
 	}
 };
 
@@ -23,7 +25,7 @@ class LogFolderUtils final : public CPMUnknown<ILogFolderUtils> {
 public:
 	using CPMUnknown::CPMUnknown;
 	bool16 GetLogFolder(IDFile& folder) const override {
-		HostRuntime* runtime = HostRuntime::Current();
+		HostContext* runtime = HostContext::Current();
 		if (!runtime) return kFalse;
 		auto path = runtime->LogFolder();
 		if (!path) return kFalse;

@@ -3,7 +3,7 @@
 #include "InterfacePtr.h"
 #include "MErasablePanelView.h"
 #include "PlugInRegistration.h"
-#include "events/KeyBoard.h"
+#include "widgets/KeyBoard.h"
 
 CControlView::CControlView(IPMUnknown* boss) : CPMUnknown<IControlView>(boss) {}
 

@@ -8,7 +8,7 @@
 #include "IWidgetParent.h"
 #include "InterfacePtr.h"
 #include "PlugInRegistration.h"
-#include "events/KeyBoard.h"
+#include "widgets/KeyBoard.h"
 #include "widgets/WidgetFactory.h"
 
 namespace host {

@@ -2,7 +2,7 @@
 #include "DialogIDs.h"
 #include "HostIDs.h"
 #include "WidgetIDs.h"
-#include "core/HostRuntime.h"
+#include "core/HostResourceRegistrar.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include "ITextControlData.h"
 #include "IWidgetParent.h"
 #include "IWindow.h"
-#include "core/HostRuntime.h"
+#include "core/HostContext.h"
 #include "core/ObjectModel.h"
-#include "events/KeyBoard.h"
-#include "treeviews/TreeViewImpl.h"
-#include "widgets/UIRuntime.h"
+#include "widgets/KeyBoard.h"
+#include "widgets/WidgetExtension.h"
+#include "widgets/Windows.h"
 #include "core/HexText.h"
 
 namespace host {
@@ -56,8 +56,8 @@ void Configure(IControlView* view, const WidgetDef& def) {
 		else if (InterfacePtr<IWindow> window(view, IID_IWINDOW); window)
 			window->SetTitle(text);
 	}
-	if (def.kind == WidgetKind::kTreeView)
-		if (TreeViewMgrImpl* tree = TreeViewOf(view)) tree->SetMultipleSelection(def.multipleSelection);
+	for (const WidgetExtension& extension : WidgetExtensions())
+		if (extension.configure) extension.configure(view, def);
 }
 
 
@@ -101,8 +101,8 @@ IControlView* BuildWidget(IDataBase* db, const WidgetDef& def, const ClassID& cl
 }
 
 IControlView* BuildView(IDataBase* db, const RsrcSpec& spec, const ClassID& cls) {
-	UIRuntime* ui = UIRuntime::Get();
-	const ViewDef* view = ui ? ui->FindView(spec.GetPluginID(), spec.GetType(), spec.GetRsrcID()) : nullptr;
+	Windows* windows = Windows::Get();
+	const ViewDef* view = windows ? windows->FindView(spec.GetPluginID(), spec.GetType(), spec.GetRsrcID()) : nullptr;
 	if (!view) {
 		std::fprintf(stderr, "numohost: plug-in %s has no resource %d\n", Hex(spec.GetPluginID().Get()).c_str(),
 					 static_cast<int>(spec.GetRsrcID()));
@@ -127,7 +127,7 @@ void DeleteWidget(IControlView* widget) {
 	if (KeyBoardImpl* keyboard = HostKeyBoard()) keyboard->DropFocusWithin(widget);
 	if (InShownWindow(widget)) DetachObservers(widget);
 	if (InterfacePtr<IPanelControlData> panel(widget, IID_IPANELCONTROLDATA); panel) panel->ReleaseAll(kFalse);
-	if (UIRuntime* ui = UIRuntime::Get()) ui->SetWindowShown(BossOf(widget), false);
+	if (Windows* windows = Windows::Get()) windows->SetWindowShown(BossOf(widget), false);
 	IDataBase* db = ::GetDataBase(widget);
 	const UID uid = ::GetUID(widget);
 	if (db && uid != kInvalidUID && db->IsValidUID(uid)) db->DeleteUID(uid);
@@ -152,8 +152,8 @@ IPMUnknown* RootOf(const IPMUnknown* widget) {
 }
 
 bool InShownWindow(const IPMUnknown* widget) {
-	UIRuntime* ui = UIRuntime::Get();
-	return ui && widget && ui->IsWindowShown(RootOf(widget));
+	Windows* windows = Windows::Get();
+	return windows && widget && windows->IsWindowShown(RootOf(widget));
 }
 
 IPMUnknown* QueryWidgetInterface(const IPMUnknown* panel, const WidgetID& widget, const PMIID& interfaceID) {
@@ -186,7 +186,7 @@ ITriStateControlData::TriState GetWidgetState(const IPMUnknown* panel, const Wid
 
 void ForEachImplementation(IPMUnknown* boss,
 						   const std::function<void(IPMUnknown* impl, const ImplementationFactory&)>& f) {
-	HostRuntime* runtime = HostRuntime::Current();
+	HostContext* runtime = HostContext::Current();
 	if (!runtime || !boss) return;
 	const ResolvedClass* cls = runtime->Registry().FindClass(::GetClass(boss));
 	if (!cls) return;

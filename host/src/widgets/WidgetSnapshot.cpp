@@ -5,12 +5,11 @@
 #include "IEditBoxAttributes.h"
 #include "IPanelControlData.h"
 #include "ITextControlData.h"
-#include "ITreeNodeIDData.h"
 #include "ITriStateControlData.h"
 #include "IWindow.h"
 #include "InterfacePtr.h"
-#include "events/KeyBoard.h"
-#include "treeviews/TreeViewImpl.h"
+#include "widgets/KeyBoard.h"
+#include "widgets/WidgetExtension.h"
 #include "widgets/WidgetFactory.h"
 #include "core/HexText.h"
 
@@ -37,35 +36,11 @@ WidgetState StateOf(IControlView* view) {
 	return state;
 }
 
-void Walk(IControlView* holder, std::vector<WidgetState>& out) {
-	InterfacePtr<IPanelControlData> panel(holder, IID_IPANELCONTROLDATA);
-	if (!panel) return;
-	for (int32 i = 0; i < panel->Length(); ++i) {
-		IControlView* view = panel->GetWidget(i);
-		if (!view) continue;
-		WidgetState state = StateOf(view);
-		if (TreeViewMgrImpl* tree = TreeViewOf(view)) {
-			state.rowCount = tree->GetRowCount();
-			state.firstVisibleRow = tree->GetFirstVisibleRow();
-			for (int32 slot = 0; slot < tree->CountRowWidgets(); ++slot) {
-				IControlView* rowView = tree->GetRowWidget(slot);
-				if (!rowView) continue;
-				RowState row;
-				row.row = state.firstVisibleRow + slot;
-				InterfacePtr<ITreeNodeIDData> data(rowView, IID_ITREENODEIDDATA);
-				const NodeID node = data ? data->Get() : NodeID();
-				row.node = node.Describe().GetUTF8String();
-				row.selected = tree->IsSelected(node);
-				row.expanded = tree->IsNodeExpanded(node);
-				Walk(rowView, row.widgets);
-				state.rows.push_back(std::move(row));
-			}
-			out.push_back(std::move(state));
-			continue;
-		}
-		out.push_back(std::move(state));
-		Walk(view, out);
-	}
+// Whether an area above made the widget's snapshot, what it holds included.
+bool SnapshotByExtension(IControlView* view, WidgetState& state) {
+	for (const WidgetExtension& extension : WidgetExtensions())
+		if (extension.snapshot && extension.snapshot(view, state)) return true;
+	return false;
 }
 
 const char* KindName(WidgetKind kind) {
@@ -91,6 +66,19 @@ const char* KindName(WidgetKind kind) {
 
 }  // namespace
 
+void SnapshotWidgets(IControlView* holder, std::vector<WidgetState>& out) {
+	InterfacePtr<IPanelControlData> panel(holder, IID_IPANELCONTROLDATA);
+	if (!panel) return;
+	for (int32 i = 0; i < panel->Length(); ++i) {
+		IControlView* view = panel->GetWidget(i);
+		if (!view) continue;
+		WidgetState state = StateOf(view);
+		const bool extended = SnapshotByExtension(view, state);
+		out.push_back(std::move(state));
+		if (!extended) SnapshotWidgets(view, out);
+	}
+}
+
 const WidgetState* ViewSnapshot::Find(const WidgetID& id) const {
 	for (const WidgetState& w : widgets)
 		if (w.id == id) return &w;
@@ -102,7 +90,7 @@ ViewSnapshot Snapshot(IControlView* root) {
 	if (!root) return snapshot;
 	snapshot.root = root->GetWidgetID();
 	if (InterfacePtr<IWindow> window(root, IID_IWINDOW); window) snapshot.title = ShownText(window->GetTitle());
-	Walk(root, snapshot.widgets);
+	SnapshotWidgets(root, snapshot.widgets);
 	return snapshot;
 }
 

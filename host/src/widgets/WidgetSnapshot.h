@@ -49,6 +49,8 @@ struct ViewSnapshot {
 };
 
 ViewSnapshot Snapshot(IControlView* root);
+// The widgets the holder holds, in the order of its layout, each followed by those it holds.
+void SnapshotWidgets(IControlView* holder, std::vector<WidgetState>& out);
 std::string Describe(const ViewSnapshot& snapshot);
 std::string Describe(const WidgetState& widget);
 // A text as the user sees it: a translatable string key is looked up, other texts shown as they stand.

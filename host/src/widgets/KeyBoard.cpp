@@ -1,4 +1,4 @@
-#include "events/KeyBoard.h"
+#include "widgets/KeyBoard.h"
 
 #include "CPMUnknown.h"
 #include "CreateObject.h"
@@ -10,8 +10,8 @@
 #include "ISubject.h"
 #include "IWidgetParent.h"
 #include "PlugInRegistration.h"
-#include "widgets/UIRuntime.h"
 #include "widgets/WidgetFactory.h"
+#include "widgets/Windows.h"
 
 namespace host {
 namespace ui {
@@ -118,8 +118,8 @@ bool CanTakeFocus(const IPMUnknown* widget) {
 	InterfacePtr<IEventHandler> handler(widget, IID_IEVENTHANDLER);
 	if (!view || !handler || !handler->CanHaveKeyFocus()) return false;
 	if (!view->IsVisible() || !view->IsEnabled()) return false;
-	UIRuntime* ui = UIRuntime::Get();
-	return ui && ui->IsWindowShown(RootOf(widget));
+	Windows* windows = Windows::Get();
+	return windows && windows->IsWindowShown(RootOf(widget));
 }
 
 }  // namespace ui

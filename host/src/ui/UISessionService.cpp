@@ -4,7 +4,7 @@
 #include "IStartupShutdownService.h"
 #include "PlugInRegistration.h"
 #include "WidgetIDs.h"
-#include "widgets/UIRuntime.h"
+#include "ui/UIRuntime.h"
 
 namespace host {
 namespace ui {

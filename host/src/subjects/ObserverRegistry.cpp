@@ -1,14 +1,18 @@
-#include "core/ObserverRegistry.h"
+#include "subjects/ObserverRegistry.h"
 
 #include <unordered_map>
 #include <vector>
 
+#include "core/ObjectModel.h"
 #include "subjects/SubjectImpl.h"
 
 namespace host {
 
 namespace {
 std::unordered_map<const void*, std::vector<SubjectImpl*>> gSubjectsOf;
+
+// An implementation that goes away is detached from every subject it observes.
+const ImplementationEndRegistrar gForgetObservers([](const IPMUnknown* impl) { ObserverRegistry::ForgetObserver(impl); });
 }
 
 void ObserverRegistry::Attached(const void* observer, SubjectImpl* subject) {

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class IDocument;
+
+namespace host {
+
+class HostContext;
+
+// Areas of the host that keep state per session or per document hook in here.
+class RuntimeListener {
+public:
+	virtual ~RuntimeListener() = default;
+	virtual void AfterStart(HostContext&) {}
+	virtual void DocumentAdded(IDocument*) {}
+	virtual void DocumentRemoving(IDocument*) {}
+	virtual void FrontDocumentChanged(IDocument*) {}
+	virtual void BeforeQuit(HostContext&) {}
+};
+
+using RuntimeListenerFactory = std::function<std::unique_ptr<RuntimeListener>(HostContext&)>;
+
+// Registers, at load time of the SDK runtime, a listener that every host makes when it starts. Listeners are made,
+// started and told of the quit in increasing order.
+struct RuntimeListenerRegistrar {
+	RuntimeListenerRegistrar(int order, RuntimeListenerFactory factory);
+};
+
+// The registered factories, in their order; those of one order as they were registered.
+std::vector<RuntimeListenerFactory> RuntimeListenerFactories();
+
+}  // namespace host
