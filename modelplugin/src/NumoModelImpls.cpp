@@ -78,11 +78,6 @@ NameTableImpl* NameTableOf(IDataBase* db, UID context) {
 
 FormulaImpl* FormulaOf(IDataBase* db, UID uid) { return ImplOf<FormulaImpl, INumoFormula>(db, uid, IID_INUMOFORMULA); }
 
-FormulaImpl* FormulaOn(const IPMUnknown* object) {
-	InterfacePtr<INumoFormula> formula(object, IID_INUMOFORMULA);
-	return formula ? static_cast<FormulaImpl*>(formula.get()) : nullptr;
-}
-
 // The formula list.
 
 UIDList FormulaListImpl::GetUIDList() const {
@@ -145,7 +140,6 @@ void FormulaListImpl::Add(UID formula) {
 	TouchReader(formula);
 }
 
-void FormulaListImpl::Remove(UID formula) { Remove(std::vector<UID>{formula}); }
 
 void FormulaListImpl::Remove(const std::vector<UID>& formulas) {
 	std::unordered_set<uint32> going;

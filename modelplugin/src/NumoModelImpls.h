@@ -36,7 +36,6 @@ public:
 	int32 GetIndexInContext(UID context, UID formula) const override;
 
 	void Add(UID formula);
-	void Remove(UID formula);
 	// Those of the formulas that are listed, in one walk of the list.
 	void Remove(const std::vector<UID>& formulas);
 	bool Contains(UID formula) const { return fListed.count(formula.Get()) > 0; }
@@ -213,7 +212,6 @@ FormulaListImpl* FormulaListOf(IDataBase* db);
 ContextMgrImpl* ContextMgrOf(IDataBase* db);
 NameTableImpl* NameTableOf(IDataBase* db, UID context);
 FormulaImpl* FormulaOf(IDataBase* db, UID uid);
-FormulaImpl* FormulaOn(const IPMUnknown* object);
 // Tells the document's dependency index that a formula or name of it changed.
 void TouchReader(IDataBase* db, UID reader);
 

@@ -41,7 +41,6 @@ std::vector<Lazy> gLazy;
 std::map<LazyKey, std::size_t> gLazyIndex;
 std::vector<Scheduled> gScheduled;
 std::uint64_t gScheduleOrder = 0;
-int64 gLazyDeliveries = 0;
 notifications::LazySubjectFinder gLazySubject = nullptr;
 
 // A flush that keeps producing work is an observer loop; give up rather than hang the host.
@@ -103,7 +102,6 @@ void Flush() {
 			LazyNotificationData data;
 			data.fBroadcastCount = lazy.broadcasts;
 			InterfacePtr<ISubject> hold(subject, IID_ISUBJECT);
-			++gLazyDeliveries;
 			lazy.observer->LazyUpdate(subject, lazy.key.protocol, &data);
 		}
 		if (round == kMaxFlushRounds - 1)
@@ -122,10 +120,7 @@ void Reset() {
 	gScheduled.clear();
 	gLazy.clear();
 	gLazyIndex.clear();
-	gLazyDeliveries = 0;
 }
-
-int64 LazyDeliveries() { return gLazyDeliveries; }
 
 LazySubjectFinderRegistrar::LazySubjectFinderRegistrar(LazySubjectFinder finder) { gLazySubject = finder; }
 

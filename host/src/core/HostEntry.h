@@ -36,8 +36,6 @@ struct LazySubjectFinderRegistrar {
 void Schedule(ICommand* command, int32 priority);
 void Flush();
 void Reset();
-// How many lazy notifications have been delivered since the host started.
-int64 LazyDeliveries();
 
 }  // namespace notifications
 }  // namespace host

@@ -182,10 +182,5 @@ PMString TipOf(IControlView* widget, bool* hasTip) {
 	return PMString();
 }
 
-PMString TipAt(IControlView* root, const PMPoint& where, bool* hasTip) {
-	InterfacePtr<IControlView> target(WidgetAt(root, where));
-	return TipOf(target, hasTip);
-}
-
 }  // namespace ui
 }  // namespace host

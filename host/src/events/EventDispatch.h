@@ -24,8 +24,7 @@ bool ClickWidget(IControlView* widget, const Modifiers& modifiers = {}, bool rig
 // A key for the widget with the key focus. When its handler does not handle it, the window does: in a dialog
 // Return and Enter press OK and Escape presses Cancel; Tab moves the focus to the next widget that wants it.
 bool PressKey(textchar c, IEvent::VirtualKey key = IEvent::kNoVirtualKey, const Modifiers& modifiers = {});
-// The tip of the widget under the point, or of the nearest widget holding it that has one.
-PMString TipAt(IControlView* root, const PMPoint& where, bool* hasTip = nullptr);
+// The tip of the widget, or of the nearest widget holding it that has one.
 PMString TipOf(IControlView* widget, bool* hasTip = nullptr);
 
 }  // namespace ui

@@ -197,12 +197,6 @@ IControlView* TreeViewMgrImpl::GetRowWidget(int32 slot) const {
 	return fSlots[static_cast<std::size_t>(slot)].widget.get();
 }
 
-int32 TreeViewMgrImpl::GetDepthOfRow(int32 row) const {
-	InterfacePtr<ITreeViewHierarchyAdapter> adapter(QueryAdapter());
-	if (!adapter || row < 0 || row >= fRoot.rows) return 0;
-	return Locate(adapter, fRoot, row, 0).depth;
-}
-
 void TreeViewMgrImpl::NodeWillBeDeleted(const NodeID& node) {
 	if (fSelectedSet.erase(node)) std::erase(fSelected, node);
 	fExpanded.erase(node);

@@ -57,7 +57,6 @@ public:
 	int32 CountRowWidgets() const { return static_cast<int32>(fSlots.size()); }
 	IControlView* GetRowWidget(int32 slot) const;
 	int32 RowWidgetsMade() const { return fRowsMade; }
-	int32 GetDepthOfRow(int32 row) const;
 	// Whether the tree was filled once; it is filled when its window is first shown.
 	bool IsBuilt() const { return fBuilt; }
 
