@@ -4,13 +4,14 @@
 #include <string_view>
 
 #include "BaseTypes.h"
+#include "CodePointText.h"
 #include "HostAPI.h"
 
 class WideString;
 
 // User-interface text. A translatable string is a string key until it is translated through the plug-ins'
 // string tables; a string marked translated is shown as it stands.
-class HOST_API PMString {
+class HOST_API PMString : public CodePointText {
 public:
 	enum TranslateDuringCall { kNoTranslateDuringCall, kTranslateDuringCall };
 
@@ -21,17 +22,9 @@ public:
 	explicit PMString(const WideString& text);
 
 	// Text.
-	int32 CharCount() const { return static_cast<int32>(fText.size()); }
-	int32 Length() const { return CharCount(); }
-	bool16 IsEmpty() const { return fText.empty(); }
-	textchar operator[](int32 index) const;
-	const std::u32string& GetText() const { return fText; }
-	std::string GetUTF8String() const;
-
 	void SetString(const PMString& other);
 	void SetCString(const char* utf8);
 	void SetText(std::u32string text) { fText = std::move(text); }
-	void Clear() { fText.clear(); }
 	PMString& Append(const PMString& other);
 	PMString& Append(const char* utf8);
 	PMString& Append(const WideString& other);
@@ -40,7 +33,6 @@ public:
 	PMString& operator+=(const char* utf8) { return Append(utf8); }
 	void Insert(const PMString& other, int32 position);
 	void InsertW(textchar c, int32 position);
-	void Remove(int32 position, int32 count = 1);
 	PMString Substring(int32 position, int32 count) const;
 	// The index of the first occurrence at or after from; -1 when there is none.
 	int32 IndexOfString(const PMString& other, int32 from = 0) const;
@@ -68,7 +60,6 @@ public:
 	friend bool operator<(const PMString& a, const PMString& b) { return a.fText < b.fText; }
 
 private:
-	std::u32string fText;
 	bool fTranslatable = true;
 	bool fTranslated = false;
 };

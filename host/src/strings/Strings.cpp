@@ -125,24 +125,29 @@ T ReadNumber(const std::u32string& text, bool wantReal, int32* error) {
 }  // namespace
 
 PMString::PMString(const char* utf8, TranslateDuringCall translate)
-	: fText(utf8 ? TextUtf8::Decode(utf8) : std::u32string()) {
+	: CodePointText(utf8 ? TextUtf8::Decode(utf8) : std::u32string()) {
 	if (translate == kTranslateDuringCall) Translate();
 }
 
-PMString::PMString(std::string_view utf8, TranslateDuringCall translate) : fText(TextUtf8::Decode(utf8)) {
+PMString::PMString(std::string_view utf8, TranslateDuringCall translate) : CodePointText(TextUtf8::Decode(utf8)) {
 	if (translate == kTranslateDuringCall) Translate();
 }
 
-PMString::PMString(std::u32string text) : fText(std::move(text)) {}
+PMString::PMString(std::u32string text) : CodePointText(std::move(text)) {}
 
-PMString::PMString(const WideString& text) : fText(text.GetText()) {}
+PMString::PMString(const WideString& text) : CodePointText(text.GetText()) {}
 
-textchar PMString::operator[](int32 index) const {
+textchar CodePointText::operator[](int32 index) const {
 	if (index < 0 || static_cast<std::size_t>(index) >= fText.size()) return 0;
 	return fText[static_cast<std::size_t>(index)];
 }
 
-std::string PMString::GetUTF8String() const { return TextUtf8::Encode(fText); }
+std::string CodePointText::GetUTF8String() const { return TextUtf8::Encode(fText); }
+
+void CodePointText::Remove(int32 position, int32 count) {
+	if (count <= 0) return;
+	fText.erase(Clamp(position, fText.size()), static_cast<std::size_t>(count));
+}
 
 void PMString::SetString(const PMString& other) { *this = other; }
 void PMString::SetCString(const char* utf8) { fText = utf8 ? TextUtf8::Decode(utf8) : std::u32string(); }
@@ -172,12 +177,6 @@ void PMString::Insert(const PMString& other, int32 position) {
 }
 
 void PMString::InsertW(textchar c, int32 position) { fText.insert(fText.begin() + static_cast<long>(Clamp(position, fText.size())), c); }
-
-void PMString::Remove(int32 position, int32 count) {
-	std::size_t at = Clamp(position, fText.size());
-	if (count <= 0) return;
-	fText.erase(at, static_cast<std::size_t>(count));
-}
 
 PMString PMString::Substring(int32 position, int32 count) const {
 	std::size_t at = Clamp(position, fText.size());
@@ -218,24 +217,12 @@ void PMString::Translate() {
 	if (const std::string* text = runtime->LookupString(GetUTF8String())) fText = TextUtf8::Decode(*text);
 }
 
-WideString::WideString(const char* utf8) : fText(utf8 ? TextUtf8::Decode(utf8) : std::u32string()) {}
+WideString::WideString(const char* utf8) : CodePointText(utf8 ? TextUtf8::Decode(utf8) : std::u32string()) {}
 
-WideString::WideString(const PMString& text) : fText(text.GetText()) {}
-
-textchar WideString::operator[](int32 index) const {
-	if (index < 0 || static_cast<std::size_t>(index) >= fText.size()) return 0;
-	return fText[static_cast<std::size_t>(index)];
-}
-
-std::string WideString::GetUTF8String() const { return TextUtf8::Encode(fText); }
+WideString::WideString(const PMString& text) : CodePointText(text.GetText()) {}
 
 void WideString::Insert(const WideString& other, int32 position) {
 	fText.insert(Clamp(position, fText.size()), other.fText);
-}
-
-void WideString::Remove(int32 position, int32 count) {
-	if (count <= 0) return;
-	fText.erase(Clamp(position, fText.size()), static_cast<std::size_t>(count));
 }
 
 WideString WideString::Substring(int32 position, int32 count) const {
