@@ -70,6 +70,12 @@ constexpr FormatField kFormatFields[] = {
 	 When::kEntryEnd, When::kNever},
 };
 
+const FormatField* FieldOf(const WidgetID& widget) {
+	for (const FormatField& f : kFormatFields)
+		if (f.field == widget) return &f;
+	return nullptr;
+}
+
 bool Due(When when, bool entryEnded) { return when == When::kEachChange || (when == When::kEntryEnd && entryEnded); }
 
 // What a field's text comes to by its rule; number is a count's value.
@@ -132,9 +138,7 @@ constexpr FormatGroup kFormatGroups[] = {
 }  // namespace
 
 bool NumoUIFormulasPanelFormatSection::FieldChanged(const WidgetID& widget, bool entryEnded) {
-	const FormatField* field = nullptr;
-	for (const FormatField& f : kFormatFields)
-		if (f.field == widget) field = &f;
+	const FormatField* field = FieldOf(widget);
 	if (!field) return false;
 	const PMString text = Text(widget);
 	int32 number = 0;

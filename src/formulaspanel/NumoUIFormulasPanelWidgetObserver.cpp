@@ -27,6 +27,7 @@
 #include "NumoUIFormulasPanelData.h"
 #include "NumoUIFormulasPanelFormatSection.h"
 #include "NumoUIFormulasPanelID.h"
+#include "NumoUIRoutes.h"
 #include "PlugInRegistration.h"
 #include "UIDNodeID.h"
 #include "UtilsBoss.h"
@@ -61,10 +62,9 @@ constexpr WidgetAttachment kWidgetAttachments[] = {
 	{kNumoUIPercentageFormatEditWidgetID, IID_ITEXTCONTROLDATA},
 };
 
-// In the routing table: the document's broadcasts come from no widget; a row may take any widget or message.
-constexpr WidgetID kDocument = kInvalidWidgetID;
-constexpr WidgetID kAnyWidget{0xFFFFFFFF};
-constexpr ClassID kAnyMessage = kInvalidClass;
+constexpr WidgetID kDocument = NumoUIRoutes::kDocument;
+constexpr WidgetID kAnyWidget = NumoUIRoutes::kAnyWidget;
+constexpr ClassID kAnyMessage = NumoUIRoutes::kAnyMessage;
 
 }  // namespace
 
@@ -107,7 +107,6 @@ private:
 		Then then;
 	};
 	static const Route kRoutes[];
-	static bool FromDocument(const PMIID& protocol);
 
 	struct LazyRoute {
 		PMIID protocol;
@@ -184,26 +183,11 @@ void Observer::Update(const ClassID& theChange, ISubject* theSubject, const PMII
 	const Data data(this);
 	ForgetDeletedFormula(data);
 	if (!NUMO_CHECK(data.panelControlData)) return;
-	WidgetID widget = kDocument;
-	if (!FromDocument(protocol)) {
-		InterfacePtr<IControlView> controlView(theSubject, IID_ICONTROLVIEW);
-		if (!NUMO_CHECK(controlView)) return;
-		widget = controlView->GetWidgetID();
-	}
-	for (const Route& route : kRoutes) {
-		if (route.protocol != protocol || (route.widget != kAnyWidget && route.widget != widget) ||
-			(route.message != kAnyMessage && route.message != theChange))
-			continue;
-		if (route.handler && !(this->*route.handler)(Notification{data, widget, theChange, changedBy})) return;
-		if (route.then == kLiveResult) ShowLiveResult(data);
-		return;
-	}
-}
-
-bool Observer::FromDocument(const PMIID& protocol) {
-	for (const Route& route : kRoutes)
-		if (route.protocol == protocol && route.widget == kDocument) return true;
-	return false;
+	WidgetID widget;
+	const Route* route = NumoUIRoutes::Find(kRoutes, theSubject, protocol, theChange, widget);
+	if (!route) return;
+	if (route->handler && !(this->*route->handler)(Notification{data, widget, theChange, changedBy})) return;
+	if (route->then == kLiveResult) ShowLiveResult(data);
 }
 
 void Observer::AutoAttach() {
