@@ -7,5 +7,6 @@ void AddFrameResources(PlugInResources& resources);
 void AddSelectionResources(PlugInResources& resources);
 void AddFormulasPanelResources(PlugInResources& resources);
 void AddWarningAlertResources(PlugInResources& resources);
+void AddLabelResources(PlugInResources& resources);
 
 const PlugInResources& NumoUIResources();

@@ -10,6 +10,7 @@ const PlugInResources& NumoUIResources() {
 		AddSelectionResources(r);
 		AddFormulasPanelResources(r);
 		AddWarningAlertResources(r);
+		AddLabelResources(r);
 		return r;
 	}();
 	return resources;

@@ -20,6 +20,11 @@ constexpr PMIID IID_ISPREADLIST{0x9305};
 constexpr PMIID IID_ISPREAD{0x9306};
 constexpr PMIID IID_ICREATEFRAMEDATA{0x9307};
 constexpr PMIID IID_INEWPAGEITEMCMDDATA{0x9308};
+constexpr PMIID IID_ITABLELAYOUT{0x9309};
+constexpr PMIID IID_ITABLEGEOMETRY{0x930A};
+constexpr PMIID IID_ITABLEFRAME{0x930B};
+constexpr PMIID IID_IGEOMETRY{0x930C};
+constexpr PMIID IID_IBOUNDSDATA{0x930D};
 
 // Page items were added to or removed from a document: the broadcast on its subject, with the command as changedBy.
 constexpr PMIID IID_IPAGEITEMCHANGE{0x23A};
@@ -34,6 +39,8 @@ constexpr ClassID kSpreadBoss{0x9312};
 constexpr ClassID kPageBoss{0x9313};
 constexpr ClassID kTextParcelBoss{0x9314};
 constexpr ClassID kThreadTextFramesCmdBoss{0x9315};
+constexpr ClassID kTableFrameBoss{0x9316};
+constexpr ClassID kSetBoundsCmdBoss{0x9317};
 
 // Implementations.
 constexpr ImplementationID kHierarchyImpl{0x9320};
@@ -51,3 +58,11 @@ constexpr ImplementationID kCreateTextFrameCmdImpl{0x932B};
 constexpr ImplementationID kCreateFrameDataImpl{0x932C};
 constexpr ImplementationID kNewPageItemCmdDataImpl{0x932D};
 constexpr ImplementationID kThreadTextFramesCmdImpl{0x932E};
+constexpr ImplementationID kTableLayoutImpl{0x932F};
+constexpr ImplementationID kTableGeometryImpl{0x9330};
+constexpr ImplementationID kTableFrameImpl{0x9331};
+constexpr ImplementationID kSplineGeometryImpl{0x9332};
+constexpr ImplementationID kPageGeometryImpl{0x9333};
+constexpr ImplementationID kColumnGeometryImpl{0x9334};
+constexpr ImplementationID kBoundsDataImpl{0x9335};
+constexpr ImplementationID kSetBoundsCmdImpl{0x9336};

@@ -42,6 +42,7 @@ std::map<LazyKey, std::size_t> gLazyIndex;
 std::vector<Scheduled> gScheduled;
 std::uint64_t gScheduleOrder = 0;
 notifications::LazySubjectFinder gLazySubject = nullptr;
+std::function<void()> gIdleHook;
 
 // A flush that keeps producing work is an observer loop; give up rather than hang the host.
 constexpr int kMaxFlushRounds = 1000;
@@ -111,9 +112,12 @@ void Flush() {
 	gScheduled.clear();
 	gLazy.clear();
 	gLazyIndex.clear();
+	if (gIdleHook) gIdleHook();
 	--gDepth;
 	gFlushing = false;
 }
+
+void SetIdleHook(std::function<void()> hook) { gIdleHook = std::move(hook); }
 
 void Reset() {
 	for (Scheduled& s : gScheduled) s.command->Release();

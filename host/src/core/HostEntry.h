@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "ICommand.h"
 #include "IObserver.h"
@@ -36,6 +37,8 @@ struct LazySubjectFinderRegistrar {
 void Schedule(ICommand* command, int32 priority);
 void Flush();
 void Reset();
+// Called when an outermost entry has finished and nothing is left to deliver: the host is idle.
+void SetIdleHook(std::function<void()> hook);
 
 }  // namespace notifications
 }  // namespace host

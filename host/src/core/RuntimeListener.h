@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+class IDataBase;
 class IDocument;
 
 namespace host {
@@ -19,6 +20,8 @@ public:
 	virtual void DocumentRemoving(IDocument*) {}
 	virtual void FrontDocumentChanged(IDocument*) {}
 	virtual void BeforeQuit(HostContext&) {}
+	// A document's views are to be drawn again (the document-views utility was asked).
+	virtual void ViewsInvalidated(const IDataBase*) {}
 };
 
 using RuntimeListenerFactory = std::function<std::unique_ptr<RuntimeListener>(HostContext&)>;

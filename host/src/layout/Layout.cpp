@@ -6,6 +6,9 @@
 #include "CreateObject.h"
 #include "ICreateFrameData.h"
 #include "IFrameUtils.h"
+#include "IGeometry.h"
+#include "ITableModel.h"
+#include "ITableModelList.h"
 #include "IHierarchy.h"
 #include "IMultiColumnTextFrame.h"
 #include "INewPageItemCmdData.h"
@@ -23,7 +26,9 @@
 #include "core/HostResourceRegistrar.h"
 #include "core/RuntimeListener.h"
 #include "core/Journal.h"
+#include "layout/Geometry.h"
 #include "layout/Layout.h"
+#include "layout/TableFrames.h"
 #include "text/ImplementationCheck.h"
 #include "text/TextModel.h"
 
@@ -354,8 +359,18 @@ protected:
 		FrameListImpl* frames = FrameListImpl::Of(InterfacePtr<IFrameList>(db, story, IID_IFRAMELIST));
 		if (!frames) return kFailure;
 
+		// Two points give the spline's corners on its page; none, the page's margin box.
+		const K2Vector<PMPoint>& points = item->GetPoints();
+		PMRect bounds = kMarginBox;
+		if (!points.empty()) {
+			if (points.size() != 2) return kInvalidParameterError;
+			bounds = PMRect(std::min(points[0].x, points[1].x), std::min(points[0].y, points[1].y),
+							std::max(points[0].x, points[1].x), std::max(points[0].y, points[1].y));
+		}
+		if (!IsValidItemBounds(bounds)) return kInvalidParameterError;
 		const UID spline = db->NewUID(kSplineItemBoss);
 		const UID frame = db->NewUID(kMultiColumnTextFrameBoss);
+		SetSplineBounds(db, spline, bounds);
 		if (item->GetParent() != kInvalidUID) Link(db, item->GetParent(), spline);
 		Link(db, spline, frame);
 		if (MultiColumnTextFrame* f = FrameOf(db, frame)) f->SetStory(story);
@@ -482,16 +497,36 @@ void FrameListImpl::Remember() {
 const Composition& FrameListImpl::Composed() const {
 	const TextModelImpl* story = TextModelImpl::Of(this);
 	const uint64 text = story ? story->Version() : 0;
-	if (text != fComposedText || fVersion != fComposedFrames) {
-		std::vector<int32> capacities;
-		IDataBase* db = ::GetDataBase(this);
-		for (UID column : fColumns) {
-			InterfacePtr<ITextFrameColumn> c(db, column, IID_ITEXTFRAMECOLUMN);
-			capacities.push_back(c ? c->GetCapacity() : 0);
-		}
-		fComposition = story ? Compose(*story, fColumns, capacities) : Composition();
+	IDataBase* db = ::GetDataBase(this);
+	// What the composition depends on besides the text: the columns' sizes and capacities, and the tables' shapes.
+	std::vector<ColumnBox> boxes;
+	for (UID column : fColumns) {
+		InterfacePtr<ITextFrameColumn> c(db, column, IID_ITEXTFRAMECOLUMN);
+		InterfacePtr<IGeometry> geometry(c, IID_IGEOMETRY);
+		const PMRect bounds = geometry ? geometry->GetBounds() : PMRect();
+		boxes.push_back(ColumnBox{column, c ? c->GetCapacity() : 0, bounds.Width(), bounds.Height()});
+	}
+	std::vector<int32> tables;
+	InterfacePtr<ITableModelList> list(this, IID_ITABLEMODELLIST);
+	for (int32 i = 0; list && i < list->GetModelCount(); ++i) {
+		InterfacePtr<ITableModel> table(list->QueryNthModel(i));
+		if (!table) continue;
+		tables.insert(tables.end(), {table->GetTotalRows().count, table->GetTotalCols().count,
+									 table->GetHeaderRows().count, table->GetFooterRows().count});
+	}
+	const bool sameBoxes = boxes.size() == fComposedBoxes.size() &&
+						   std::equal(boxes.begin(), boxes.end(), fComposedBoxes.begin(), [](const ColumnBox& a, const ColumnBox& b) {
+							   return a.column == b.column && a.capacity == b.capacity && a.width == b.width &&
+									  a.height == b.height;
+						   });
+	if (text != fComposedText || fVersion != fComposedFrames || !sameBoxes || tables != fComposedTables) {
+		Composition made = story ? Compose(*story, boxes) : Composition();
+		KeepTableFrames(db, fComposition, made);
+		fComposition = std::move(made);
 		fComposedText = text;
 		fComposedFrames = fVersion;
+		fComposedBoxes = std::move(boxes);
+		fComposedTables = std::move(tables);
 	}
 	return fComposition;
 }

@@ -31,6 +31,8 @@ public:
 	// Puts columns into the list after the given index (-1: at the front).
 	void InsertColumns(int32 after, const std::vector<UID>& columns);
 	const Composition& Composed() const;
+	// Goes up with every change of the list.
+	uint64 Version() const { return fVersion; }
 
 private:
 	void Remember();
@@ -40,6 +42,8 @@ private:
 	mutable uint64 fComposedText = ~uint64{0};
 	mutable uint64 fComposedFrames = ~uint64{0};
 	mutable Composition fComposition;
+	mutable std::vector<ColumnBox> fComposedBoxes;
+	mutable std::vector<int32> fComposedTables;
 };
 
 }  // namespace host

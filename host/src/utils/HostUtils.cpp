@@ -16,8 +16,11 @@ class DocumentViewsUtils final : public CPMUnknown<IDocumentViewsUtils> {
 public:
 	using CPMUnknown::CPMUnknown;
 	void InvalidateViews(IDocument* document) override {
+		HostContext* host = HostContext::Current();
+		if (!document || !host) return;
 		HostProbe* probe = HostProbe::Installed();
-		if (probe && document && HostContext::Current()) probe->ViewsInvalidated(::GetDataBase(document));
+		if (probe) probe->ViewsInvalidated(::GetDataBase(document));
+		host->ForEachListener([document](RuntimeListener& l) { l.ViewsInvalidated(::GetDataBase(document)); });
 	}
 };
 

@@ -1,0 +1,49 @@
+#include "drawing/PageDrawing.h"
+
+#include "GraphicsData.h"
+#include "IGeometry.h"
+#include "IHierarchy.h"
+#include "IShape.h"
+#include "ISpread.h"
+#include "ISpreadList.h"
+#include "InterfacePtr.h"
+#include "drawing/GraphicsPort.h"
+
+namespace host::drawing {
+
+std::vector<UID> Pages(IDataBase* db) {
+	std::vector<UID> pages;
+	InterfacePtr<ISpreadList> spreads(db, db ? db->GetRootUID() : kInvalidUID, IID_ISPREADLIST);
+	for (int32 s = 0; spreads && s < spreads->GetSpreadCount(); ++s) {
+		InterfacePtr<ISpread> spread(db, spreads->GetNthSpreadUID(s), IID_ISPREAD);
+		for (int32 p = 0; spread && p < spread->GetNumPages(); ++p) pages.push_back(spread->GetNthPageUID(p));
+	}
+	return pages;
+}
+
+void DrawPage(IDataBase* db, UID page, IGraphicsPort* port, const PMMatrix& pageToDevice, int32 flags) {
+	InterfacePtr<IGeometry> geometry(db, page, IID_IGEOMETRY);
+	InterfacePtr<IHierarchy> items(db, page, IID_IHIERARCHY);
+	if (!port || !geometry || !items) return;
+	SetDrawing(port, page, Source::kHost);
+	port->gsave();
+	// The port works in pasteboard coordinates from here on.
+	port->concat(geometry->GetInnerToPasteboardMatrix().Inverse().Then(pageToDevice));
+	PMRect paper = geometry->GetBounds();
+	geometry->GetInnerToPasteboardMatrix().Transform(&paper);
+	port->setrgbcolor(1, 1, 1);
+	port->fillrect(paper.left, paper.top, paper.Width(), paper.Height());
+	GraphicsData gd(port);
+	for (int32 i = 0; i < items->GetChildCount(); ++i) {
+		InterfacePtr<IShape> shape(db, items->GetChildUID(i), IID_ISHAPE);
+		InterfacePtr<IGeometry> item(shape, IID_IGEOMETRY);
+		if (!shape || !item) continue;
+		port->gsave();
+		port->concat(item->GetInnerToPasteboardMatrix());
+		shape->Draw(&gd, flags);
+		port->grestore();
+	}
+	port->grestore();
+}
+
+}  // namespace host::drawing

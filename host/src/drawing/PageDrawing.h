@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "IDataBase.h"
+#include "IGraphicsPort.h"
+#include "PMMatrix.h"
+
+namespace host::drawing {
+
+// The pages of a document, counted over all spreads, in order.
+std::vector<UID> Pages(IDataBase* document);
+
+// Draws a page: its paper, then each page item on it with its draw event. The port's device coordinates are the
+// page's coordinates mapped by pageToDevice.
+void DrawPage(IDataBase* document, UID page, IGraphicsPort* port, const PMMatrix& pageToDevice, int32 flags);
+
+// Writes a picture of the page as a PNG file at the scale (pixels per point). False, with why, when the picture
+// would be too large or the file cannot be written.
+bool RenderPagePng(IDataBase* document, UID page, const std::string& path, PMReal scale, std::string* error);
+
+// The largest picture RenderPagePng makes, in pixels.
+constexpr int64 kMaxPicturePixels = 64LL * 1024 * 1024;
+
+}  // namespace host::drawing
