@@ -35,6 +35,7 @@ void PrintUsage(std::FILE* to) {
 				 "  --keep-going   report a line that fails or cannot be carried out, and go on\n"
 				 "  --widgets      list the names of the windows and widgets that sessions use\n"
 				 "  --plugins DIR  load the plug-in modules from DIR\n"
+				 "  --out DIR      the folder of @out/ names: the pictures the session renders\n"
 				 "  --help         this text\n"
 				 "exit status: 0 all went well, 1 a check failed or the host cannot start,\n"
 				 "             2 a line could not be understood or carried out\n");
@@ -108,6 +109,13 @@ int Run(int argc, char** argv) {
 				return 2;
 			}
 			setenv("NUMO_PLUGIN_DIR", argv[++i], 1);
+		} else if (std::strcmp(arg, "--out") == 0) {
+			if (i + 1 == argc) {
+				std::fprintf(stderr, "numohost: --out needs the folder for the pictures the session renders\n");
+				PrintUsage(stderr);
+				return 2;
+			}
+			options.outFolder = argv[++i];
 		} else if (std::strcmp(arg, "--keep-going") == 0) {
 			options.keepGoing = true;
 		} else if (std::strcmp(arg, "--widgets") == 0) {

@@ -1,6 +1,7 @@
 #include "DocumentBuilder.h"
 
 #include "CmdUtils.h"
+#include "IBoundsData.h"
 #include "CreateObject.h"
 #include "IAttrReport.h"
 #include "ICellContent.h"
@@ -44,7 +45,7 @@ bool DocumentBuilder::Process(ICommand* command) {
 	return fLastError == kSuccess;
 }
 
-UIDRef DocumentBuilder::NewTextFrame(const std::string& text, int32 columns, int32 capacity) {
+UIDRef DocumentBuilder::NewTextFrame(const std::string& text, int32 columns, int32 capacity, const PMRect& bounds) {
 	UID page = kInvalidUID;
 	InterfacePtr<ISpreadList> spreads(fDocument, IID_ISPREADLIST);
 	InterfacePtr<ISpread> spread(fDB, spreads ? spreads->GetNthSpreadUID(0) : kInvalidUID, IID_ISPREAD);
@@ -53,7 +54,9 @@ UIDRef DocumentBuilder::NewTextFrame(const std::string& text, int32 columns, int
 	InterfacePtr<INewPageItemCmdData> item(cmd, IID_INEWPAGEITEMCMDDATA);
 	InterfacePtr<ICreateFrameData> frame(cmd, IID_ICREATEFRAMEDATA);
 	if (!item || !frame) return UIDRef();
-	item->Set(fDB, kSplineItemBoss, page, {PMPoint(100, 100), PMPoint(200, 200)});
+	K2Vector<PMPoint> points;
+	if (bounds.Width() > 0 || bounds.Height() > 0) points = {bounds.LeftTop(), bounds.RightBottom()};
+	item->Set(fDB, kSplineItemBoss, page, points);
 	frame->SetColumnCount(columns);
 	frame->SetColumnCapacity(capacity);
 	if (!Process(cmd)) return UIDRef();
@@ -70,6 +73,15 @@ UIDRef DocumentBuilder::StoryOf(const UIDRef& spline) const {
 UIDRef DocumentBuilder::TextFrameOf(const UIDRef& spline) const {
 	InterfacePtr<IPMUnknown> item(spline, IID_IUNKNOWN);
 	return item ? UIDRef(spline.GetDataBase(), Utils<IFrameUtils>()->GetTextFrameUID(item)) : UIDRef();
+}
+
+bool DocumentBuilder::SetFrameBounds(const UIDRef& spline, const PMRect& bounds) {
+	InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kSetBoundsCmdBoss));
+	InterfacePtr<IBoundsData> data(cmd, IID_IBOUNDSDATA);
+	if (!data) return false;
+	data->Set(bounds);
+	cmd->SetItemList(UIDList(spline));
+	return Process(cmd);
 }
 
 bool DocumentBuilder::ThreadFrames(const UIDRef& from, const UIDRef& to) {

@@ -9,6 +9,7 @@
 #include "ICommand.h"
 #include "GridArea.h"
 #include "ICreateFrameData.h"
+#include "PMRect.h"
 #include "RangeData.h"
 #include "UIDRef.h"
 
@@ -24,9 +25,12 @@ public:
 	IDataBase* DataBase() const { return fDB; }
 	ErrorCode LastError() const { return fLastError; }
 
-	// A text frame on the document's first page with a new story holding the text; the spline.
+	// A text frame on the document's first page with a new story holding the text; the spline. Its bounds are in
+	// the page's coordinates; empty bounds: the page's margin box.
 	UIDRef NewTextFrame(const std::string& text = "", int32 columns = 1,
-						int32 capacity = ICreateFrameData::kDefaultCapacity);
+						int32 capacity = ICreateFrameData::kDefaultCapacity, const PMRect& bounds = PMRect());
+	// Moves and sizes a frame on its page.
+	bool SetFrameBounds(const UIDRef& spline, const PMRect& bounds);
 	// The story and the multi-column text frame of a text frame's spline.
 	UIDRef StoryOf(const UIDRef& spline) const;
 	UIDRef TextFrameOf(const UIDRef& spline) const;

@@ -18,6 +18,8 @@ struct SessionOptions {
 	// The folder of "@temp/..." names, kept by the caller; empty: one is made when first named and removed when the
 	// session ends.
 	std::string tempFolder;
+	// The folder of "@out/..." names (pictures a session renders); empty: the folder of "@temp/".
+	std::string outFolder;
 };
 
 struct SessionResult {

@@ -184,18 +184,23 @@ Action Frame(Args& args) {
 		throw SyntaxError{"a frame's name starts with no # and holds no point"};
 	int32 columns = 1, capacity = ICreateFrameData::kDefaultCapacity;
 	std::string text;
+	PMRect bounds;
 	while (!args.AtEnd()) {
-		if (args.Take("columns")) columns = args.Number("the number of columns", 1, 100);
+		if (args.Take("at")) {
+			const int32 left = args.Number("the left edge", -100000, 100000), top = args.Number("the top edge", -100000, 100000);
+			const int32 width = args.Number("the width", 1, 100000), height = args.Number("the height", 1, 100000);
+			bounds = PMRect(left, top, left + width, top + height);
+		} else if (args.Take("columns")) columns = args.Number("the number of columns", 1, 100);
 		else if (args.Take("capacity")) capacity = args.Number("the capacity of a column", 1, 1 << 30);
 		else if (args.PeekQuoted()) text = DocumentText(args, "the frame's text");
-		else throw SyntaxError{"a frame takes columns N, capacity N and a quoted text"};
+		else throw SyntaxError{"a frame takes columns N, capacity N, at LEFT TOP WIDTH HEIGHT and a quoted text"};
 	}
 	return [=](Context& c) {
 		const UIDRef document = c.Front();
 		if (c.HasFrame(label)) throw StepError{"the document has a frame named " + Quote(label) + " already"};
 		AllOrNothing([&] {
 			DocumentBuilder builder(document);
-			const UIDRef spline = builder.NewTextFrame(text, columns, capacity);
+			const UIDRef spline = builder.NewTextFrame(text, columns, capacity, bounds);
 			Require(spline.GetDataBase() != nullptr, builder, "the frame cannot be made");
 			c.NameFrame(label, spline);
 		});
@@ -334,7 +339,7 @@ void AddDocumentSteps(std::vector<StepKind>& kinds) {
 	kinds.push_back({"save", "save [FILE]", Save});
 	kinds.push_back({"close", "close", Close});
 	kinds.push_back({"front", "front NAME", Front});
-	kinds.push_back({"frame", "frame NAME [columns N] [capacity N] [TEXT]", Frame});
+	kinds.push_back({"frame", "frame NAME [columns N] [capacity N] [at LEFT TOP WIDTH HEIGHT] [TEXT]", Frame});
 	kinds.push_back({"thread", "thread FRAME NEXT-FRAME", Thread});
 	kinds.push_back({"text", "text FRAME TEXT", Text});
 	kinds.push_back({"table", "table NAME ROWSxCOLUMNS in FRAME", Table});

@@ -101,6 +101,10 @@ struct StepKind {
 void AddDocumentSteps(std::vector<StepKind>& kinds);
 void AddUserSteps(std::vector<StepKind>& kinds);
 void AddOutputSteps(std::vector<StepKind>& kinds);
+void AddPageSteps(std::vector<StepKind>& kinds);
+// show page [N] and expect page N TEXT [times K]: what was drawn on a page of the front document.
+Action ShowPage(Args& args);
+Action ExpectPage(Args& args);
 
 // A text as a session writes it: in quotes, with its line ends and control characters escaped.
 std::string Quote(const std::string& text);
@@ -134,6 +138,8 @@ public:
 	// The names of a document's frames go with it: a document opened later may take its place in memory.
 	void ForgetFrames(const UIDRef& document) { fFrames.erase(document.GetDataBase()); }
 	bool HasFrame(const std::string& label) const;
+	// The name a frame goes by in the session: the one a frame step gave it, else #n.
+	std::string FrameLabel(const UIDRef& spline) const;
 
 	// Text of the front document: a frame's story, or a cell; the story and the range.
 	struct Place {
@@ -160,6 +166,7 @@ public:
 private:
 	std::string fFolder;
 	std::string fTemp;
+	std::string fOut;
 	bool fOwnsTemp = true;
 	std::map<const IDataBase*, std::map<std::string, UIDRef>> fFrames;
 	std::size_t fAlertsSeen = 0;

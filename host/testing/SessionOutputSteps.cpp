@@ -158,6 +158,7 @@ Action Show(Args& args) {
 		args.End();
 		return [name](Context& c) { PrintTable(c, name); };
 	}
+	if (args.Take("page")) return ShowPage(args);
 	if (args.Take("text")) {
 		const std::string place = args.Word("the frame or cell");
 		args.End();
@@ -338,6 +339,7 @@ Action Expect(Args& args) {
 			Compare("the key focus", widget ? widget->name : "document", actual, c);
 		};
 	}
+	if (args.Take("page")) return ExpectPage(args);
 	if (args.Take("story")) {
 		const std::string place = args.Word("the frame");
 		const std::string text = args.Text("the text");
@@ -352,14 +354,14 @@ Action Expect(Args& args) {
 			Compare("the front document", name, front ? front->GetName().GetUTF8String() : "none", c);
 		};
 	}
-	throw SyntaxError{"expect what: text, cell, formula, row, rows, alert, alerts, dialog, focus, story, front, "
+	throw SyntaxError{"expect what: text, cell, formula, row, rows, alert, alerts, dialog, focus, story, front, page, "
 					  "enabled, disabled, visible, hidden, on, off or mixed"};
 }
 
 }  // namespace
 
 void AddOutputSteps(std::vector<StepKind>& kinds) {
-	kinds.push_back({"show", "show PANEL|DIALOG|WIDGET | show dialog | show alerts | show table NAME | show text FRAME", Show});
+	kinds.push_back({"show", "show PANEL|DIALOG|WIDGET | show dialog | show alerts | show table NAME | show text FRAME | show page [N]", Show});
 	kinds.push_back({"expect", "expect WHAT ...", Expect});
 }
 

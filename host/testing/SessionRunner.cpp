@@ -51,7 +51,7 @@ std::vector<UIDRef> FramesOf(const UIDRef& document) {
 
 Context::Context(TestHost& h, std::ostream& o, const SessionOptions& options)
 	: host(h), ui(h), out(o), fFolder(options.folder.empty() ? "." : options.folder), fTemp(options.tempFolder),
-	  fOwnsTemp(options.tempFolder.empty()) {
+	  fOut(options.outFolder), fOwnsTemp(options.tempFolder.empty()) {
 	// A session on a host that ran others reports only what comes up in it.
 	fAlertsSeen = ui.Alerts().size();
 	fDialogsSeen = ui.Dialogs().size();
@@ -64,6 +64,8 @@ Context::~Context() {
 }
 
 std::string Context::Path(const std::string& name) {
+	if (name.rfind("@out/", 0) == 0 && !fOut.empty()) return fOut + "/" + name.substr(5);
+	if (name.rfind("@out/", 0) == 0) return Path("@temp/" + name.substr(5));
 	if (name.rfind("@temp/", 0) == 0) {
 		if (fTemp.empty()) {
 			std::string pattern = (std::filesystem::temp_directory_path() / "numohost-XXXXXX").string();
@@ -74,6 +76,17 @@ std::string Context::Path(const std::string& name) {
 	}
 	if ((!name.empty() && name[0] == '/') || fFolder == ".") return name;
 	return fFolder + "/" + name;
+}
+
+std::string Context::FrameLabel(const UIDRef& spline) const {
+	auto named = fFrames.find(spline.GetDataBase());
+	if (named != fFrames.end())
+		for (const auto& [label, ref] : named->second)
+			if (ref == spline) return label;
+	const std::vector<UIDRef> splines = FramesOf(UIDRef(spline.GetDataBase(), UID(1)));
+	for (std::size_t i = 0; i < splines.size(); ++i)
+		if (splines[i] == spline) return "#" + std::to_string(i + 1);
+	return "(unnamed)";
 }
 
 UIDRef Context::Front() const {
@@ -243,6 +256,7 @@ SessionResult RunSession(TestHost& host, const std::string& text, const std::str
 	AddDocumentSteps(kinds);
 	AddUserSteps(kinds);
 	AddOutputSteps(kinds);
+	AddPageSteps(kinds);
 
 	SessionResult result;
 	auto report = [&](int line, const std::string& why) {

@@ -98,7 +98,7 @@ TEST_F(SessionLanguageTest, ALineNotUnderstoodStopsTheSessionBeforeItsFirstLine)
 	const SessionRun run = Run("new First\nframe F\nframe G columns many\nnew Second\n");
 	EXPECT_EQ(run.result.ExitCode(), 2);
 	EXPECT_EQ(run.err, "test.session:3: the number of columns must be a number, not \"many\" "
-					   "(frame NAME [columns N] [capacity N] [TEXT])\n");
+					   "(frame NAME [columns N] [capacity N] [at LEFT TOP WIDTH HEIGHT] [TEXT])\n");
 	EXPECT_EQ(Documents(), before);
 	EXPECT_EQ(run.out, "");
 }

@@ -185,7 +185,7 @@ private:
 		InterfacePtr<INewPageItemCmdData> item(cmd, IID_INEWPAGEITEMCMDDATA);
 		InterfacePtr<ICreateFrameData> data(cmd, IID_ICREATEFRAMEDATA);
 		if (!item || !data) fAt.Fail("the frame cannot be made");
-		item->Set(&fDB, kSplineItemBoss, fPage, {PMPoint(100, 100), PMPoint(200, 200)});
+		item->Set(&fDB, kSplineItemBoss, fPage, {});  // the page's margin box
 		data->SetStory(story);
 		data->SetColumnCount(columns);
 		data->SetColumnCapacity(capacity);

@@ -92,9 +92,8 @@ int32 LayoutViews::Drawings(const IDataBase* document) const {
 }
 
 const std::vector<DrawOp>* LayoutViews::ShowPage(IDataBase* document, int32 page) {
-	auto it = fViews.find(document);
-	if (it == fViews.end() || page < 0 || page >= static_cast<int32>(Pages(document).size())) return nullptr;
-	View& view = it->second;
+	if (!document || page < 0 || page >= static_cast<int32>(Pages(document).size())) return nullptr;
+	View& view = fViews[document];
 	if (view.page != page || !view.valid || view.drawnFrom != WhatPageShows(document, page)) {
 		view.page = page;
 		Draw(document, view);

@@ -21,6 +21,11 @@ std::vector<UID> Pages(IDataBase* db) {
 	return pages;
 }
 
+PMMatrix PageToPasteboard(IDataBase* db, UID page) {
+	InterfacePtr<IGeometry> geometry(db, page, IID_IGEOMETRY);
+	return geometry ? geometry->GetInnerToPasteboardMatrix() : PMMatrix();
+}
+
 void DrawPage(IDataBase* db, UID page, IGraphicsPort* port, const PMMatrix& pageToDevice, int32 flags) {
 	InterfacePtr<IGeometry> geometry(db, page, IID_IGEOMETRY);
 	InterfacePtr<IHierarchy> items(db, page, IID_IHIERARCHY);

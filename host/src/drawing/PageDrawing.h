@@ -12,6 +12,9 @@ namespace host::drawing {
 // The pages of a document, counted over all spreads, in order.
 std::vector<UID> Pages(IDataBase* document);
 
+// The transform of a page's coordinates to the pasteboard.
+PMMatrix PageToPasteboard(IDataBase* document, UID page);
+
 // Draws a page: its paper, then each page item on it with its draw event. The port's device coordinates are the
 // page's coordinates mapped by pageToDevice.
 void DrawPage(IDataBase* document, UID page, IGraphicsPort* port, const PMMatrix& pageToDevice, int32 flags);

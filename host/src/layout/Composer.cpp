@@ -133,6 +133,7 @@ public:
 		int32 next = body.start;
 		const int32 bodyEnd = body.start + body.count;
 		bool first = true;
+		if (fCol < fN && fY > 0) fY = std::min(fY + Composition::kTableSpaceBefore, Box().height);
 		while (fCol < fN) {
 			const PMReal fixed = sum(header) + sum(footer);
 			const int32 fixedChars = first ? chars(header) + chars(footer) : 0;
@@ -186,6 +187,7 @@ public:
 			if (next >= bodyEnd) break;
 			if (!NextColumn()) break;
 		}
+		if (fCol < fN && !table.parts.empty()) fY += Composition::kTableSpaceAfter;
 		if (table.parts.empty() || next < bodyEnd) {
 			Composition::Part overset;
 			overset.header = header;

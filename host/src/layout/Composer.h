@@ -31,6 +31,9 @@ struct Composition {
 	static constexpr PMReal kCellInsetX = 4;
 	static constexpr PMReal kCellInsetY = 3;
 	static constexpr PMReal kTableBorder = 1;
+	// Room kept above a table that follows text in its column, and below it before the text that follows.
+	static constexpr PMReal kTableSpaceBefore = 40;
+	static constexpr PMReal kTableSpaceAfter = 24;
 
 	struct Line {
 		int32 start = 0;
