@@ -1,5 +1,6 @@
 #include "TestHost.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,13 @@
 namespace testkit {
 
 namespace {
+
+void ReportLeakAndEnd(int32 objectsLeft) {
+	std::fprintf(stderr, "the host went away leaving %d objects alive\n", objectsLeft);
+	std::abort();
+}
+
+void (*gLeakReport)(int32) = ReportLeakAndEnd;
 
 std::string MakeTempFolder() {
 	std::string pattern = (std::filesystem::temp_directory_path() / "numo-test-XXXXXX").string();
@@ -41,8 +49,11 @@ TestHost::TestHost(TestHostOptions options) {
 	fRuntime = std::make_unique<host::HostRuntime>(std::move(hostOptions));
 }
 
+void TestHost::SetLeakReport(void (*report)(int32 objectsLeft)) { gLeakReport = report ? report : ReportLeakAndEnd; }
+
 TestHost::~TestHost() {
 	Quit();
+	if (const int32 left = fRuntime->ObjectsLeftAtQuit(); left != 0 && !fLeftObjectsAsked) gLeakReport(left);
 	fRuntime.reset();
 	if (fOwnsLogFolder) {
 		std::error_code ec;
@@ -60,7 +71,10 @@ void TestHost::Quit() {
 	if (host::HostProbe::Installed() == &fProbe) host::HostProbe::Install(nullptr);
 }
 
-int32 TestHost::ObjectsLeft() const { return fRuntime->ObjectsLeftAtQuit(); }
+int32 TestHost::ObjectsLeft() const {
+	fLeftObjectsAsked = true;
+	return fRuntime->ObjectsLeftAtQuit();
+}
 
 ISession* TestHost::Session() const { return fRuntime->Session(); }
 

@@ -38,8 +38,12 @@ public:
 
 	bool Start(std::string* error = nullptr);
 	void Quit();
-	// Live objects left behind once the host has quit; a clean run leaves none.
+	// Live objects left behind once the host has quit; a clean run leaves none. A host that goes away leaving
+	// objects alive when no one asked this reports them.
 	int32 ObjectsLeft() const;
+	// How such a host reports them: by default on the standard error, ending the program; the kit's GoogleTest part
+	// fails the running test instead.
+	static void SetLeakReport(void (*report)(int32 objectsLeft));
 
 	host::HostRuntime& Runtime() { return *fRuntime; }
 	ISession* Session() const;
@@ -71,6 +75,7 @@ private:
 	TestProbe fProbe;  // installed while the host runs
 	std::string fLogFolder;
 	bool fOwnsLogFolder = false;
+	mutable bool fLeftObjectsAsked = false;
 };
 
 }  // namespace testkit

@@ -1,3 +1,5 @@
+#include <gtest/gtest-spi.h>
+
 #include "CreateObject.h"
 #include "HostFixture.h"
 #include "IDataBase.h"
@@ -46,6 +48,21 @@ TEST_F(DataBaseTest, ClosingADocumentDestroysItsObjects) {
 	EXPECT_EQ(host::LiveObjectCount(), before + 10);
 	host->CloseDocument(doc);
 	EXPECT_LT(host::LiveObjectCount(), before);
+}
+
+// A host that goes away with objects alive fails the test that did not look.
+TEST(LeakCheckTest, AHostThatGoesAwayLeavingObjectsUnaskedFailsTheTest) {
+	static IIntData* leaked = nullptr;
+	EXPECT_NONFATAL_FAILURE(
+		{
+			testkit::TestHostOptions options;
+			options.resources = Resources();
+			testkit::TestHost host(options);
+			ASSERT_TRUE(host.Start());
+			leaked = CreateObject2<IIntData>(kPlainBoss);
+		},
+		"the host went away leaving 1 objects alive");
+	leaked->Release();
 }
 
 TEST(LeakCheckTest, AReferenceKeptPastQuitIsCounted) {
