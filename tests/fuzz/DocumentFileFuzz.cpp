@@ -1,5 +1,6 @@
 // Reads any text as a document file into a host with both plug-ins: it is refused with a message or read. A text
-// that reads writes a file that reads again and writes the same file.
+// that reads writes a file that reads again and writes the same file. A reading leaves nothing behind but what
+// the host keeps for the next ones, and the host quits at the end leaving no object alive.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include "TestHost.h"
 #include "core/HostEntry.h"
 #include "core/Journal.h"
+#include "core/ObjectModel.h"
 #include "db/DataBase.h"
 #include "docfile/DocumentFile.h"
 
@@ -23,6 +25,10 @@ testkit::TestHost& Host() {
 		auto* made = new testkit::TestHost();
 		std::string error;
 		if (!made->Start(&error)) std::abort();
+		std::atexit([] {
+			Host().Quit();
+			Check(Host().ObjectsLeft() == 0);
+		});
 		return made;
 	}();
 	return *host;
@@ -50,8 +56,15 @@ bool Read(const std::string& text, std::string* written) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 	Host();
+	const std::string text(reinterpret_cast<const char*>(data), size);
 	std::string first;
-	if (!Read(std::string(reinterpret_cast<const char*>(data), size), &first)) return 0;
+	const bool read = Read(text, &first);
+	// The first reading may make what the host keeps for later readings; a second one makes nothing that stays.
+	const int32 kept = host::LiveObjectCount();
+	std::string again;
+	Check(Read(text, &again) == read && again == first);
+	Check(host::LiveObjectCount() == kept);
+	if (!read) return 0;
 	std::string second;
 	Check(Read(first, &second));
 	Check(second == first);
