@@ -154,6 +154,15 @@ bool DocumentBuilder::InsertRows(const UIDRef& table, int32 at, int32 count) {
 	return Process(cmd);
 }
 
+bool DocumentBuilder::SetHeaderFooter(const UIDRef& table, int32 header, int32 footer) {
+	InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kTableCommandBoss));
+	InterfacePtr<ITableCommandData> data(cmd, IID_ITABLECOMMANDDATA);
+	if (!data) return false;
+	data->Set(ITableCommandData::kSetHeaderFooter, 0, 0, header, footer);
+	cmd->SetItemList(UIDList(table));
+	return Process(cmd);
+}
+
 bool DocumentBuilder::ApplyAttributes(const UIDRef& story, const RangeData& range,
 									  const std::shared_ptr<AttributeBossList>& attributes) {
 	InterfacePtr<ITextModelCmds> cmds(story, IID_ITEXTMODELCMDS);

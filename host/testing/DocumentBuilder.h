@@ -49,6 +49,7 @@ public:
 	bool SetCellText(const UIDRef& table, const GridAddress& cell, const std::string& text);
 	bool MergeCells(const UIDRef& table, const GridArea& area);
 	bool InsertRows(const UIDRef& table, int32 at, int32 count);
+	bool SetHeaderFooter(const UIDRef& table, int32 header, int32 footer);
 
 	// Applies attributes to characters of a story.
 	bool ApplyAttributes(const UIDRef& story, const RangeData& range, const std::shared_ptr<AttributeBossList>& attributes);
