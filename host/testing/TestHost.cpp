@@ -97,12 +97,7 @@ int32 TestHost::Redraws(const UIDRef& document) const { return fProbe.Redraws(do
 
 int32 TestHost::TotalRedraws() const { return fProbe.TotalRedraws(); }
 
-int32 TestHost::CountCommands(const ClassID& commandClass) const {
-	int32 n = 0;
-	for (const ProcessedCommand& c : fProbe.Commands())
-		if (c.commandClass == commandClass) ++n;
-	return n;
-}
+int32 TestHost::CountCommands(const ClassID& commandClass) const { return fProbe.CountCommands(commandClass); }
 
 const std::vector<ProcessedCommand>& TestHost::Commands() const { return fProbe.Commands(); }
 

@@ -61,6 +61,7 @@ public:
 	int32 Redraws(const UIDRef& document) const;
 	int32 TotalRedraws() const;
 	int32 CountCommands(const ClassID& commandClass) const;
+	// The last commands processed (TestProbe::kKeptCommands of them at least), not all of a long run.
 	const std::vector<ProcessedCommand>& Commands() const;
 	void ClearCommands();
 	void FailNextCommand(const ClassID& commandClass, ErrorCode error = kFailure, int32 times = 1);

@@ -8,7 +8,21 @@ void TestProbe::ViewsInvalidated(const IDataBase* document) {
 }
 
 void TestProbe::CommandProcessed(const ClassID& commandClass, ErrorCode result) {
+	++fCounts[commandClass];
+	// Dropping the older half at a time keeps each command's cost constant.
+	if (fCommands.size() == 2 * kKeptCommands)
+		fCommands.erase(fCommands.begin(), fCommands.begin() + static_cast<std::ptrdiff_t>(kKeptCommands));
 	fCommands.push_back({commandClass, result});
+}
+
+int32 TestProbe::CountCommands(const ClassID& commandClass) const {
+	auto it = fCounts.find(commandClass);
+	return it == fCounts.end() ? 0 : it->second;
+}
+
+void TestProbe::ClearCommands() {
+	fCommands.clear();
+	fCounts.clear();
 }
 
 bool TestProbe::TakeInjectedFailure(const ClassID& commandClass, ErrorCode* error) {

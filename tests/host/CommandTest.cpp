@@ -7,6 +7,7 @@
 #include "IDataBase.h"
 #include "IIntData.h"
 #include "InterfacePtr.h"
+#include "TestProbe.h"
 
 using namespace hostfakes;
 
@@ -114,4 +115,15 @@ TEST_F(CommandTest, TheTestKitCanRefuseACommandBeforeItChangesAnything) {
 	EXPECT_FALSE(ran);
 	EXPECT_EQ(CmdUtils::ProcessCommand(cmd), kSuccess) << "only the next one";
 	EXPECT_EQ(host->CountCommands(kTestCommandBoss), 2);
+}
+
+// A long run keeps the count of its commands by class, not a record of each: what is kept of them stays bounded.
+TEST_F(CommandTest, TheRecordOfProcessedCommandsStaysBounded) {
+	host->ClearCommands();
+	const int32 processed = 5 * static_cast<int32>(testkit::TestProbe::kKeptCommands) + 7;
+	for (int32 i = 0; i < processed; ++i) CmdUtils::ProcessCommand(MakeCommand([i] { return i % 2 ? kFailure : kSuccess; }));
+	EXPECT_EQ(host->CountCommands(kTestCommandBoss), processed);
+	EXPECT_GE(host->Commands().size(), testkit::TestProbe::kKeptCommands);
+	EXPECT_LT(host->Commands().size(), 2 * testkit::TestProbe::kKeptCommands);
+	EXPECT_EQ(host->Commands().back().result, kSuccess) << "the last one is kept";
 }
