@@ -91,13 +91,20 @@ private:
 	}
 
 	// The table's text and one range per selected cell, in the order of the area, a merged cell once. Only the
-	// selected cells are read or written: the cells whose text lies between them in the story are not.
+	// selected cells are read or written: the cells whose text lies between them in the story are not. An area of no
+	// rows or no columns is an empty range at its first cell's text.
 	bool SelectedText(InterfacePtr<ITextModel>& textModel, K2Vector<RangeData>& ranges) const {
 		InterfacePtr<ITableTarget> tableTarget(this, IID_ITABLETARGET);
 		if (!NUMO_CHECK(tableTarget)) return false;
 		InterfacePtr<ITableModel> tableModel(tableTarget->QueryModel());
 		if (!NUMO_CHECK(tableModel)) return false;
 		const GridArea area = tableTarget->GetRange();
+		if (NumoUITableArea::IsNamedArea(area) && (area.bottomRow == area.topRow || area.rightCol == area.leftCol)) {
+			bool found = false;
+			const RangeData first = GetTextRangeOfCell(tableModel, area.TopLeft(), &found);
+			if (found) ranges.push_back(RangeData(first.Start(), first.Start()));
+			return TableText(tableModel, textModel);
+		}
 		std::vector<GridAddress> anchors;
 		for (int32 row = area.topRow; row < area.bottomRow; ++row) {
 			for (int32 col = area.leftCol; col < area.rightCol; ++col) {
@@ -111,6 +118,10 @@ private:
 				ranges.push_back(range);
 			}
 		}
+		return TableText(tableModel, textModel);
+	}
+
+	static bool TableText(ITableModel* tableModel, InterfacePtr<ITextModel>& textModel) {
 		InterfacePtr<ITableTextContainer> tableTextContainer(tableModel, IID_ITABLETEXTCONTAINER);
 		if (!NUMO_CHECK(tableTextContainer)) return false;
 		textModel.reset(tableTextContainer->QueryTextModel());

@@ -137,3 +137,22 @@ TEST_F(TableSuiteTest, AnAreaIsNamedWhenItsCornersAreInOrderAndIsGivenAsItIs) {
 	Suite()->SetFormulaAttributes(four);
 	EXPECT_EQ(host->CountCommands(kApplyTextAttributesCmdBoss), 0);
 }
+
+// An area of no rows or no columns reads and writes an empty range at its first cell's text: every attribute as that
+// cell's text starts, and one apply command that changes nothing.
+TEST_F(TableSuiteTest, AnAreaOfNoRowsOrColumnsIsAnEmptyRangeAtItsFirstCell) {
+	suitefakes::Scripted().targetTable = table;
+	user->SelectNothing();
+	for (const GridArea& area : {GridArea(1, 1, 1, 3), GridArea(0, 1, 3, 1)}) {
+		suitefakes::Scripted().area = area;
+		ASSERT_TRUE(user->AlsoSelect(suitefakes::kScriptedCellSelectionBoss));
+		std::shared_ptr<AttributeBossList> list = Read();
+		EXPECT_EQ(list->CountBosses(), 15) << area.topRow << "," << area.leftCol;
+		EXPECT_EQ(DecimalPlacesIn(*list), 2) << "as b" << area.topRow + 1 << " starts";
+		host->ClearCommands();
+		std::shared_ptr<AttributeBossList> four = DecimalPlaces(4);
+		Suite()->SetFormulaAttributes(four);
+		EXPECT_EQ(host->CountCommands(kApplyTextAttributesCmdBoss), 1);
+		EXPECT_EQ(CellDecimalPlaces(GridAddress(area.topRow, 1)), 2) << "a range of length 0 changes nothing";
+	}
+}
