@@ -30,12 +30,14 @@ public:
 	int32 GetSelectedFrame() const override { return -1; }
 	bool16 IsTextSelection() override { return kFalse; }
 
-	// The attributes that hold one value over every selected frame's text, the same in all of them.
+	// The attributes that hold one value over every selected frame's text, the same in all of them. A frame that
+	// shows no text has none to add, wherever it stands in the selection.
 	void GetFormulaAttributes(std::shared_ptr<AttributeBossList>& attrList) override {
 		if (!NUMO_CHECK(attrList.get())) return;
 		attrList->ClearAllOverrides();
 		bool first = true;
 		WalkTextFrames([&](IMultiColumnTextFrame* frame) {
+			if (FrameRange(frame).Length() == 0) return true;
 			InterfacePtr<ITextModel> textModel(frame->QueryTextModel());
 			if (!NumoUIFormatAttributes::ReadRange(textModel, FrameRange(frame), *attrList, first)) return false;
 			first = false;

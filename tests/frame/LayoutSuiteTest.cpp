@@ -52,6 +52,23 @@ TEST_F(LayoutSuiteTest, SeveralFramesKeepOnlyTheAttributesTheyShare) {
 	EXPECT_TRUE(Read()->ContainsAttribute(kNumoFormulaCurrencyFormatAttrBoss));
 }
 
+// A frame that shows no text (the second of a threaded pair whose text fits in the first) adds nothing to the read,
+// first or last in the selection.
+TEST_F(LayoutSuiteTest, AFrameThatShowsNoTextAddsNothingWhereverItStands) {
+	const UIDRef head = FrameWith("12.50", Everything(3));
+	const UIDRef tail = builder->NewTextFrame();
+	ASSERT_TRUE(builder->ThreadFrames(head, tail));
+	for (const std::vector<UIDRef>& frames : {std::vector<UIDRef>{head, tail}, std::vector<UIDRef>{tail, head}}) {
+		user->SelectNothing();
+		ASSERT_TRUE(user->SelectFrames(frames));
+		host->ClearLog();
+		std::shared_ptr<AttributeBossList> list = Read();
+		EXPECT_EQ(list->CountBosses(), 15) << (frames.front() == head ? "head, tail" : "tail, head");
+		EXPECT_EQ(DecimalPlacesIn(*list), 3);
+		EXPECT_TRUE(host->LogLines().empty()) << host->LogLines().front();
+	}
+}
+
 TEST_F(LayoutSuiteTest, ItemsThatHoldNoTextAreLeftOut) {
 	const UIDRef a = FrameWith("5", Everything(2));
 	ASSERT_TRUE(user->SelectFrames({a}));
