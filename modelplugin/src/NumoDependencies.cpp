@@ -86,7 +86,7 @@ DependencyIndex::TableReaders& DependencyIndex::Make(const Reads::Ref& ref, UID 
 
 void DependencyIndex::Register(IDataBase* db, UID reader) {
 	FormulaImpl* formula = FormulaOf(db, reader);
-	const numo::lang::Node* tree = formula ? formula->Tree() : nullptr;
+	const numo::lang::SyntaxTree* tree = formula ? formula->Tree() : nullptr;
 	if (!tree) return;
 	Reads reads;
 	reads.context = ContextOf(db, reader);
@@ -95,11 +95,11 @@ void DependencyIndex::Register(IDataBase* db, UID reader) {
 	} else if (auto cell = CellOfFormula(db, reader)) {
 		reads.ownTable = cell->table;
 	}
-	numo::lang::ForEachNode(*tree, [&](const numo::lang::Node& node) {
+	tree->ForEachNode([&](const numo::lang::Node& node) {
 		if (node.kind == numo::lang::NodeKind::kName) {
-			reads.names.push_back(numo::lang::FoldCase(node.text));
+			reads.names.push_back(numo::lang::FoldCase(tree->Text(node)));
 		} else if (node.kind == numo::lang::NodeKind::kReference) {
-			const numo::lang::Reference& r = node.reference;
+			const numo::lang::Reference& r = tree->ReferenceOf(node);
 			Reads::Ref ref;
 			if (r.table) ref.table = numo::lang::FoldCase(*r.table);
 			const numo::lang::CellRef last = r.last.value_or(r.first);

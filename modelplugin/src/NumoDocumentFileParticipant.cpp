@@ -321,8 +321,9 @@ void ReadName(IDataBase* db, const Json& entry, int32 n) {
 		throw Refusal{what + "the name is given twice in " +
 					  (context == db->GetRootUID() ? std::string("the document") : "table " + Quoted(ContextName(db, context)))};
 	WideString written;
+	std::shared_ptr<const numo::lang::ParseResult> parsed;
 	// A formula text that no longer reads stays as it was written, as the model keeps it.
-	if (ParsedForm(WideString(formulaText), &written) != kSuccess) written = WideString(formulaText);
+	if (ParsedForm(WideString(formulaText), &written, &parsed) != kSuccess) written = WideString(formulaText);
 	const UID uid = db->NewUID(kNumoNameBoss);
 	InterfacePtr<INumoContextAccess> access(db, uid, IID_INUMOCONTEXTACCESS);
 	InterfacePtr<INumoName> name(db, uid, IID_INUMONAME);
@@ -331,7 +332,7 @@ void ReadName(IDataBase* db, const Json& entry, int32 n) {
 	static_cast<ContextAccessImpl*>(access.get())->SetContextUID(context);
 	name->SetName(PMString(text));
 	name->SetComment(PMString(comment, PMString::kNoTranslateDuringCall));
-	formula->SetText(written);
+	formula->SetText(written, std::move(parsed));
 	names->Insert(uid);
 }
 
@@ -441,10 +442,11 @@ public:
 			}
 			IDataBase* db = story.GetDataBase();
 			WideString written;
+			std::shared_ptr<const numo::lang::ParseResult> parsed;
 			// A formula text that no longer reads stays as it was written: it shows its error.
-			if (ParsedForm(WideString(text.c_str()), &written) != kSuccess) written = WideString(text.c_str());
+			if (ParsedForm(WideString(text.c_str()), &written, &parsed) != kSuccess) written = WideString(text.c_str());
 			UID made = kInvalidUID;
-			if (PlaceFormula(db, story.GetUID(), index, written, &made, nullptr) != kSuccess)
+			if (PlaceFormula(db, story.GetUID(), index, written, &made, nullptr, std::move(parsed)) != kSuccess)
 				throw Refusal{"a formula cannot stand there"};
 			if (format && format->CountBosses() > 0) {
 				// At the anchor now, so the first evaluation shows the result in its format.

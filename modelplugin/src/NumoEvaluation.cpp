@@ -163,7 +163,7 @@ FormulaPlace PlaceOf(const IPMUnknown* formulaBoss) {
 	return place;
 }
 
-Value EvaluationRun::EvaluateAt(const FormulaPlace& place, const numo::lang::Node& tree) {
+Value EvaluationRun::EvaluateAt(const FormulaPlace& place, const numo::lang::SyntaxTree& tree) {
 	std::optional<EvaluationScope> scope;
 	std::u32string what;
 	if (place.inCell) {
@@ -198,7 +198,7 @@ Value EvaluationRun::EvaluateFormula(IDataBase* db, UID formulaOrName) {
 		if (!dependsOnStart) return stored;
 	}
 	Value value;
-	if (const numo::lang::Node* tree = formula->Tree()) {
+	if (const numo::lang::SyntaxTree* tree = formula->Tree()) {
 		value = EvaluateAt(PlaceOf(formula), *tree);
 	} else if (!formula->GetText().IsEmpty()) {
 		value = Value::Error(numo::lang::ErrorKind::kWrongType, U"The formula " + formula->GetText().GetText() +

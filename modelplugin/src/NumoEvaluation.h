@@ -43,7 +43,7 @@ public:
 	// A run that computes the formulas of the set again.
 	explicit EvaluationRun(std::unordered_set<uint32> recompute) : fRecompute(std::move(recompute)) {}
 
-	numo::lang::Value EvaluateAt(const FormulaPlace& place, const numo::lang::Node& tree);
+	numo::lang::Value EvaluateAt(const FormulaPlace& place, const numo::lang::SyntaxTree& tree);
 	// The value of the formula on a boss of the model (a formula boss or a name), computed in this run.
 	numo::lang::Value EvaluateFormula(IDataBase* db, UID formulaOrName);
 

@@ -18,21 +18,20 @@ namespace numomodel {
 bool FormulaImpl::IsDocumentFormula() const { return ::GetClass(this) == kNumoFormulaBoss && ::GetDataBase(this); }
 
 const numo::lang::ParseResult& FormulaImpl::Parsed() const {
-	if (!fParsed || fParsedText != fText.GetText()) {
-		fParsed = std::make_shared<numo::lang::ParseResult>(numo::lang::Parse(fText.GetText(), Functions()));
-		fParsedText = fText.GetText();
-	}
+	// Made from the text as it stands: a failed command that takes the text back takes its parse back with it.
+	if (!fParsed) fParsed = std::make_shared<const numo::lang::ParseResult>(numo::lang::Parse(fText.GetText(), Functions()));
 	return *fParsed;
 }
 
-const numo::lang::Node* FormulaImpl::Tree() const {
+const numo::lang::SyntaxTree* FormulaImpl::Tree() const {
 	if (fText.IsEmpty()) return nullptr;
 	const numo::lang::ParseResult& parsed = Parsed();
 	return parsed.Ok() ? &parsed.root : nullptr;
 }
 
-void FormulaImpl::SetText(const WideString& text) {
+void FormulaImpl::SetText(const WideString& text, std::shared_ptr<const numo::lang::ParseResult> parsed) {
 	Assign(this, fText, text);
+	Assign(this, fParsed, std::move(parsed));
 	// What a formula or name of a document reads follows its text.
 	if (IDataBase* db = ::GetDataBase(this)) TouchReader(db, ::GetUID(this));
 }
@@ -47,7 +46,7 @@ void FormulaImpl::SetShownLength(int32 length) { Assign(this, fShownLength, leng
 Value FormulaImpl::CurrentValue() const {
 	// A formula of a document shows what it was last evaluated to; names and scratch formulas are computed.
 	if (IsDocumentFormula()) return fHasValue ? fValue : Value::Empty();
-	const numo::lang::Node* tree = Tree();
+	const numo::lang::SyntaxTree* tree = Tree();
 	if (!tree) return Value::Empty();
 	EvaluationRun run;
 	return run.EvaluateAt(PlaceOf(this), *tree);
@@ -59,16 +58,15 @@ bool16 FormulaImpl::HasNoLiveResult() const {
 }
 
 ErrorCode FormulaImpl::Parse(const WideString& text, int32* errorStart, int32* errorLength) {
-	auto parsed = std::make_shared<numo::lang::ParseResult>(numo::lang::Parse(text.GetText(), Functions()));
-	if (errorStart) *errorStart = parsed->errorStart;
-	if (errorLength) *errorLength = parsed->errorLength;
-	fLastParseFailed = !parsed->Ok();
-	if (!parsed->Ok()) return static_cast<ErrorCode>(parsed->error);
-	// The formula keeps its parsed form, the text that reads back as the same formula.
-	WideString written(numo::lang::WriteFormula(parsed->root));
-	SetText(written);
-	fParsed = std::move(parsed);
-	fParsedText = written.GetText();
+	numo::lang::ParseResult parsed = numo::lang::Parse(text.GetText(), Functions());
+	if (errorStart) *errorStart = parsed.errorStart;
+	if (errorLength) *errorLength = parsed.errorLength;
+	fLastParseFailed = !parsed.Ok();
+	if (!parsed.Ok()) return static_cast<ErrorCode>(parsed.error);
+	// The formula keeps its parsed form, the text that reads back as the same formula; the tree holds for it when
+	// the text was written so already.
+	WideString written(numo::lang::WriteFormula(parsed.root));
+	SetText(written, written == text ? std::make_shared<const numo::lang::ParseResult>(std::move(parsed)) : nullptr);
 	return kSuccess;
 }
 
@@ -101,12 +99,12 @@ ErrorCode FormulaImpl::GetResultText(WideString& value, PMString* errorText, int
 }
 
 bool16 FormulaImpl::UsesName(const WideString& name) const {
-	const numo::lang::Node* tree = Tree();
+	const numo::lang::SyntaxTree* tree = Tree();
 	return tree && numo::lang::UsesName(*tree, name.GetText()) ? kTrue : kFalse;
 }
 
 bool16 FormulaImpl::UsesContextName(const WideString& contextName) const {
-	const numo::lang::Node* tree = Tree();
+	const numo::lang::SyntaxTree* tree = Tree();
 	return tree && numo::lang::UsesTable(*tree, contextName.GetText()) ? kTrue : kFalse;
 }
 

@@ -25,12 +25,15 @@ using numo::lang::Value;
 
 namespace numomodel {
 
-ErrorCode ParsedForm(const WideString& text, WideString* written) {
+ErrorCode ParsedForm(const WideString& text, WideString* written, std::shared_ptr<const numo::lang::ParseResult>* parsed) {
 	written->Clear();
+	if (parsed) parsed->reset();
 	if (text.IsEmpty()) return kSuccess;
-	numo::lang::ParseResult parsed = numo::lang::Parse(text.GetText(), Functions());
-	if (!parsed.Ok()) return static_cast<ErrorCode>(parsed.error);
-	*written = WideString(numo::lang::WriteFormula(parsed.root));
+	numo::lang::ParseResult result = numo::lang::Parse(text.GetText(), Functions());
+	if (!result.Ok()) return static_cast<ErrorCode>(result.error);
+	*written = WideString(numo::lang::WriteFormula(result.root));
+	// The tree's places in the text hold for the written text only when it is the text parsed.
+	if (parsed && *written == text) *parsed = std::make_shared<const numo::lang::ParseResult>(std::move(result));
 	return kSuccess;
 }
 
@@ -163,9 +166,11 @@ ErrorCode MakeFormula(IDataBase* db, UID story, int32 index, const WideString& t
 	if (made) *made = kInvalidUID;
 	if (namedTable) *namedTable = kInvalidUID;
 	WideString written;
-	if (ErrorCode parsed = ParsedForm(text, &written); parsed != kSuccess) return parsed;
+	std::shared_ptr<const numo::lang::ParseResult> tree;
+	if (ErrorCode parsed = ParsedForm(text, &written, &tree); parsed != kSuccess) return parsed;
 	UID uid = kInvalidUID;
-	if (ErrorCode placed = PlaceFormula(db, story, index, written, &uid, namedTable); placed != kSuccess) return placed;
+	if (ErrorCode placed = PlaceFormula(db, story, index, written, &uid, namedTable, std::move(tree)); placed != kSuccess)
+		return placed;
 	FormulaChanges changes;
 	changes.formulas.push_back(uid);
 	// A table named here may be one that formulas already name.
@@ -173,12 +178,13 @@ ErrorCode MakeFormula(IDataBase* db, UID story, int32 index, const WideString& t
 		if (InterfacePtr<INumoContext> context(db, *namedTable, IID_INUMOCONTEXT); context)
 			changes.tableNames.push_back(context->GetName().GetText());
 	if (ErrorCode followed = FollowChanges(db, changes, true); followed != kSuccess) return followed;
-	NoteFunctionsUsed(written);
+	if (FormulaImpl* formula = FormulaOf(db, uid)) NoteFunctionsUsed(*formula);
 	if (made) *made = uid;
 	return kSuccess;
 }
 
-ErrorCode PlaceFormula(IDataBase* db, UID story, int32 index, const WideString& text, UID* made, UID* namedTable) {
+ErrorCode PlaceFormula(IDataBase* db, UID story, int32 index, const WideString& text, UID* made, UID* namedTable,
+					   std::shared_ptr<const numo::lang::ParseResult> parsed) {
 	if (made) *made = kInvalidUID;
 	if (namedTable) *namedTable = kInvalidUID;
 	FormulaListImpl* list = FormulaListOf(db);
@@ -198,7 +204,7 @@ ErrorCode PlaceFormula(IDataBase* db, UID story, int32 index, const WideString& 
 	FormulaImpl* formula = FormulaOf(db, uid);
 	if (!access || !formula) return kFailure;
 	static_cast<ContextAccessImpl*>(access.get())->SetContextUID(context);
-	formula->SetText(text);
+	formula->SetText(text, std::move(parsed));
 	if (ErrorCode anchored = AnchorFormula(db, uid, story, index, std::u32string()); anchored != kSuccess)
 		return anchored;
 	list->Add(uid);
@@ -245,12 +251,13 @@ ErrorCode SetFormulaText(IDataBase* db, UID formula, const WideString& text) {
 	FormulaImpl* impl = FormulaOf(db, formula);
 	if (!list || !impl || !list->Contains(formula)) return kInvalidParameterError;
 	WideString written;
-	if (ErrorCode parsed = ParsedForm(text, &written); parsed != kSuccess) return parsed;
-	impl->SetText(written);
+	std::shared_ptr<const numo::lang::ParseResult> tree;
+	if (ErrorCode parsed = ParsedForm(text, &written, &tree); parsed != kSuccess) return parsed;
+	impl->SetText(written, std::move(tree));
 	FormulaChanges changes;
 	changes.formulas.push_back(formula);
 	if (ErrorCode followed = FollowChanges(db, changes, true); followed != kSuccess) return followed;
-	NoteFunctionsUsed(written);
+	NoteFunctionsUsed(*impl);
 	return kSuccess;
 }
 
@@ -290,12 +297,11 @@ ErrorCode ShowFormula(IDataBase* db, UID formula, bool force) {
 	return kSuccess;
 }
 
-void NoteFunctionsUsed(const WideString& formulaText) {
-	if (formulaText.IsEmpty()) return;
-	numo::lang::ParseResult parsed = numo::lang::Parse(formulaText.GetText(), Functions());
-	if (!parsed.Ok()) return;
+void NoteFunctionsUsed(const FormulaImpl& formula) {
+	const numo::lang::SyntaxTree* tree = formula.Tree();
+	if (!tree) return;
 	std::vector<const numo::lang::FunctionInfo*> called;
-	numo::lang::ForEachNode(parsed.root, [&](const numo::lang::Node& node) {
+	tree->ForEachNode([&](const numo::lang::Node& node) {
 		if (node.kind == numo::lang::NodeKind::kFunction && node.function &&
 			std::find(called.begin(), called.end(), node.function) == called.end())
 			called.push_back(node.function);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "IDataBase.h"
+#include "numo/lang/Parser.h"
 #include "NumoFormulaText.h"
 #include "numo/lang/CellReference.h"
 #include "UIDRef.h"
@@ -12,6 +14,8 @@
 // What the model's commands do to formulas, inside the command that does it: every change is recorded, so a failed
 // command leaves the document as it was.
 namespace numomodel {
+
+class FormulaImpl;
 
 // Makes a formula with the text at a text index of a story: the formula boss, its anchor, its context (the table
 // of the cell, named when it had no name yet, or the document's) and its place in the formula list; then evaluates
@@ -22,7 +26,8 @@ ErrorCode MakeFormula(IDataBase* db, UID story, int32 index, const WideString& t
 // The making alone: the formula boss with the text as it is, its anchor (showing nothing yet), its context and its
 // place in the list; neither evaluated nor followed by the others. Reading a document makes its formulas so and
 // evaluates them all once.
-ErrorCode PlaceFormula(IDataBase* db, UID story, int32 index, const WideString& text, UID* made, UID* namedTable);
+ErrorCode PlaceFormula(IDataBase* db, UID story, int32 index, const WideString& text, UID* made, UID* namedTable,
+					   std::shared_ptr<const numo::lang::ParseResult> parsed = nullptr);
 
 // Makes a formula of the text of a range of a story (within one cell), in place of that text. The text must parse;
 // a range that holds a formula already is refused.
@@ -35,8 +40,10 @@ ErrorCode RemoveFormula(IDataBase* db, UID formula, bool keepText);
 // forgets them) and the database. What read their cells is the caller's to bring up to date.
 void DropFormulas(IDataBase* db, const std::vector<UID>& formulas);
 
-// The parsed form of a formula's text, or the parser's code. An empty text stays empty.
-ErrorCode ParsedForm(const WideString& text, WideString* written);
+// The parsed form of a formula's text, or the parser's code. An empty text stays empty. *parsed, when asked for, is
+// the parse of the written form when the text was written so already (a formula read from a file), else nil.
+ErrorCode ParsedForm(const WideString& text, WideString* written,
+					 std::shared_ptr<const numo::lang::ParseResult>* parsed = nullptr);
 
 // Stores a new text for a formula: it must parse, or be empty. The formula is evaluated again.
 ErrorCode SetFormulaText(IDataBase* db, UID formula, const WideString& text);
@@ -80,6 +87,6 @@ std::u32string ShownText(IDataBase* db, UID formula, bool* negative = nullptr);
 ErrorCode EnsureTableContext(IDataBase* db, UID table, bool* named);
 
 // The functions the formula calls, in text order, to put in front of the recently used ones.
-void NoteFunctionsUsed(const WideString& formulaText);
+void NoteFunctionsUsed(const FormulaImpl& formula);
 
 }  // namespace numomodel

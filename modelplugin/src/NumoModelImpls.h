@@ -182,9 +182,10 @@ public:
 	bool16 UsesContextName(const WideString& contextName) const override;
 
 	// The parsed text; nil for an empty text or one that does not parse.
-	const numo::lang::Node* Tree() const;
-	// Sets the stored text as it is, without parsing it (a text that no longer parses stays as the user left it).
-	void SetText(const WideString& text);
+	const numo::lang::SyntaxTree* Tree() const;
+	// Sets the stored text as it is (a text that no longer parses stays as the user left it), with its parse when
+	// the caller has one: the text is parsed once.
+	void SetText(const WideString& text, std::shared_ptr<const numo::lang::ParseResult> parsed = nullptr);
 	// The value the formula was last evaluated to; a document formula keeps it, others compute it when asked.
 	numo::lang::Value CurrentValue() const;
 	void SetStoredValue(const numo::lang::Value& value);
@@ -202,9 +203,8 @@ private:
 	bool fHasValue = false;
 	int32 fShownLength = 0;
 	bool fLastParseFailed = false;
-	// Derived from fText; rebuilt when the text changes.
-	mutable std::shared_ptr<numo::lang::ParseResult> fParsed;
-	mutable std::u32string fParsedText;
+	// The parse of fText, set with it or made when first asked for.
+	mutable std::shared_ptr<const numo::lang::ParseResult> fParsed;
 };
 
 // Reaching the implementations behind a boss's interfaces (nil when the boss has none).

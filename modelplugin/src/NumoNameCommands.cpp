@@ -76,7 +76,7 @@ protected:
 		if (ClashingName(db, context, data->GetName(), self) != kInvalidUID) return kNumoNameExistsErrorCode;
 		fName = data->GetName();
 		fComment = data->GetComment();
-		return ParsedForm(formulaText->GetString(), &fFormula);
+		return ParsedForm(formulaText->GetString(), &fFormula, &fParsed);
 	}
 	// Gives the name boss the data read.
 	ErrorCode Write(IDataBase* db, UID uid) const {
@@ -85,8 +85,8 @@ protected:
 		if (!name || !formula) return kFailure;
 		name->SetName(fName);
 		name->SetComment(fComment);
-		formula->SetText(fFormula);
-		NoteFunctionsUsed(fFormula);
+		formula->SetText(fFormula, fParsed);
+		NoteFunctionsUsed(*formula);
 		return kSuccess;
 	}
 	const PMString& NameRead() const { return fName; }
@@ -95,6 +95,7 @@ private:
 	PMString fName;
 	PMString fComment;
 	WideString fFormula;
+	std::shared_ptr<const numo::lang::ParseResult> fParsed;
 };
 
 // Item list: the context; afterwards the new name. The name is announced while the command runs.
@@ -209,12 +210,12 @@ protected:
 // Every formula of the document and every name's formula: rewritten by the change in its text, where only the
 // renamed words change; those that changed are shown and evaluated again. The formulas of the document that changed.
 std::vector<UID> RewriteFormulas(IDataBase* db, const std::function<bool(const IPMUnknown* owner)>& applies,
-								 const std::function<int(std::u32string& text, const numo::lang::Node& tree)>& rewrite,
+								 const std::function<int(std::u32string& text, const numo::lang::SyntaxTree& tree)>& rewrite,
 								 bool* namesChanged, ErrorCode* result) {
 	std::vector<UID> changed;
 	auto visit = [&](UID uid) -> bool {
 		FormulaImpl* formula = FormulaOf(db, uid);
-		const numo::lang::Node* tree = formula ? formula->Tree() : nullptr;
+		const numo::lang::SyntaxTree* tree = formula ? formula->Tree() : nullptr;
 		if (!tree || !applies(formula)) return false;
 		std::u32string text = formula->GetText().GetText();
 		if (rewrite(text, *tree) == 0) return false;
@@ -256,7 +257,7 @@ protected:
 		ErrorCode result = kSuccess;
 		fChanged = RewriteFormulas(
 			db, [&](const IPMUnknown* owner) { return Applies(db, owner); },
-			[&](std::u32string& text, const numo::lang::Node& tree) { return Rewrite(text, tree); }, &fNamesChanged,
+			[&](std::u32string& text, const numo::lang::SyntaxTree& tree) { return Rewrite(text, tree); }, &fNamesChanged,
 			&result);
 		return result;
 	}
@@ -270,7 +271,7 @@ protected:
 
 	virtual ErrorCode Check(IDataBase* db, UID item) = 0;
 	virtual bool Applies(IDataBase* db, const IPMUnknown* owner) const = 0;
-	virtual int Rewrite(std::u32string& text, const numo::lang::Node& tree) const = 0;
+	virtual int Rewrite(std::u32string& text, const numo::lang::SyntaxTree& tree) const = 0;
 
 	WideString fFrom;
 	WideString fTo;
@@ -299,7 +300,7 @@ protected:
 		NameTableImpl* ownNames = NameTableOf(db, own);
 		return !ownNames || ownNames->FindName(fFrom) == kInvalidUID;
 	}
-	int Rewrite(std::u32string& text, const numo::lang::Node& tree) const override {
+	int Rewrite(std::u32string& text, const numo::lang::SyntaxTree& tree) const override {
 		return numo::lang::RenameNameInText(text, tree, fFrom.GetText(), fTo.GetText(), Functions());
 	}
 
@@ -317,7 +318,7 @@ protected:
 		return numo::lang::IsValidTableName(fTo.GetText()) ? kSuccess : kNumoInvalidTableNameErrorCode;
 	}
 	bool Applies(IDataBase*, const IPMUnknown*) const override { return true; }
-	int Rewrite(std::u32string& text, const numo::lang::Node& tree) const override {
+	int Rewrite(std::u32string& text, const numo::lang::SyntaxTree& tree) const override {
 		return numo::lang::RenameTableInText(text, tree, fFrom.GetText(), fTo.GetText());
 	}
 };

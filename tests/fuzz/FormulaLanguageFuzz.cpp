@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 		Check(!value.IsEmpty());
 		if (value.IsNumber()) Check(std::isfinite(value.AsNumber()));
 		(void)UsesName(parsed.root, U"Rate");
-		Node copy = parsed.root;
+		SyntaxTree copy = parsed.root;
 		(void)TransposeReferences(copy, TransposeTarget{true, U"T", CellArea{0, 0, 5, 5}});
 		Check(Parse(WriteFormula(copy)).Ok());
 	} else {

@@ -91,15 +91,17 @@ TEST_F(TermTest, ContextNamesAreQuotedSoTheTextReadsBack) {
 		// The model's parser reads the same table and cell back.
 		numo::lang::ParseResult parsed = numo::lang::Parse(term.GetAsString(0).GetText());
 		ASSERT_TRUE(parsed.Ok()) << text;
-		ASSERT_EQ(parsed.root.kind, numo::lang::NodeKind::kReference) << text;
-		ASSERT_TRUE(parsed.root.reference.table.has_value()) << text;
-		EXPECT_EQ(*parsed.root.reference.table, PMString(c.name).GetText()) << text;
-		EXPECT_EQ(parsed.root.reference.first, (numo::lang::CellRef{0, 0, false, false})) << text;
+		ASSERT_EQ(parsed.root.Root().kind, numo::lang::NodeKind::kReference) << text;
+		const numo::lang::Reference& reference = parsed.root.ReferenceOf(parsed.root.Root());
+		ASSERT_TRUE(reference.table.has_value()) << text;
+		EXPECT_EQ(*reference.table, PMString(c.name).GetText()) << text;
+		EXPECT_EQ(reference.first, (numo::lang::CellRef{0, 0, false, false})) << text;
 	}
 	EXPECT_TRUE(modelfakes::TermLog().empty());
 	// Why a name that starts with a digit is quoted too: bare, it does not read as a table.
 	numo::lang::ParseResult bare = numo::lang::Parse(U"2024.A1");
-	EXPECT_FALSE(bare.Ok() && bare.root.kind == numo::lang::NodeKind::kReference && bare.root.reference.table);
+	EXPECT_FALSE(bare.Ok() && bare.root.Root().kind == numo::lang::NodeKind::kReference &&
+				 bare.root.ReferenceOf(bare.root.Root()).table);
 }
 
 TEST_F(TermTest, AContextNamedByAKeyIsTranslated) {

@@ -231,7 +231,7 @@ Value Apply(BinaryOp op, const Value& a, const Value& b) {
 	}
 }
 
-Value EvaluateNode(const Node& node, Environment& environment);
+Value EvaluateNode(const SyntaxTree& tree, const Node& node, Environment& environment);
 
 // Nesting of evaluation across formulas: a cell's or a name's formula is evaluated inside the formula that refers
 // to it. Bounding it keeps deep documents from overflowing the native stack. Formulas are evaluated on the host's
@@ -248,10 +248,10 @@ public:
 	bool TooDeep() const { return evaluationDepth > kMaxEvaluationDepth; }
 };
 
-Value CallFunction(const Node& node, Environment& environment) {
+Value CallFunction(const SyntaxTree& tree, const Node& node, Environment& environment) {
 	const FunctionInfo* function = node.function;
 	if (!function || !function->impl) return Value::Error(ErrorKind::kWrongArguments, U"Unknown function");
-	const int count = static_cast<int>(node.children.size());
+	const int count = static_cast<int>(node.count);
 	const std::u32string name(function->name);
 	if (!function->takesArguments && count > 0) {
 		return Value::Error(ErrorKind::kWrongArguments, name + U" takes no arguments");
@@ -270,24 +270,24 @@ Value CallFunction(const Node& node, Environment& environment) {
 		text += function->maxArguments == 1 ? U" argument" : U" arguments";
 		return Value::Error(ErrorKind::kWrongArguments, text);
 	}
-	FunctionArgs args(node, environment);
+	FunctionArgs args(tree, node, environment);
 	const Value result = function->impl(args);
 	if (result.IsNumber()) return CheckedNumber(result.AsNumber());
 	return result;
 }
 
-Value EvaluateNode(const Node& node, Environment& environment) {
+Value EvaluateNode(const SyntaxTree& tree, const Node& node, Environment& environment) {
 	const DepthGuard guard;
 	if (guard.TooDeep()) return Value::Error(ErrorKind::kTooDeep, U"Formulas nest too deeply");
 	switch (node.kind) {
 	case NodeKind::kNumber:
 		return CheckedNumber(node.number);
 	case NodeKind::kText:
-		return detail::TextResult(node.text);
+		return detail::TextResult(tree.Text(node));
 	case NodeKind::kBoolean:
 		return Value::Boolean(node.boolean);
 	case NodeKind::kReference: {
-		const Reference& reference = node.reference;
+		const Reference& reference = tree.ReferenceOf(node);
 		const bool oneCell = !reference.last || (reference.last->row == reference.first.row &&
 												 reference.last->column == reference.first.column);
 		if (!oneCell) {
@@ -297,17 +297,17 @@ Value EvaluateNode(const Node& node, Environment& environment) {
 		return CellValue(reference, reference.first, environment);
 	}
 	case NodeKind::kName: {
-		if (auto value = environment.GetNameValue(node.text)) return *value;
-		return Value::Error(ErrorKind::kUnknownName, U"There is no name " + node.text);
+		if (auto value = environment.GetNameValue(tree.Text(node))) return *value;
+		return Value::Error(ErrorKind::kUnknownName, U"There is no name " + tree.Text(node));
 	}
 	case NodeKind::kFunction:
-		return CallFunction(node, environment);
+		return CallFunction(tree, node, environment);
 	case NodeKind::kUnary: {
-		if (node.children.empty()) return Value::Error(ErrorKind::kWrongType, U"A sign has no operand");
-		const Value operand = EvaluateNode(node.children.front(), environment);
+		if (node.count == 0) return Value::Error(ErrorKind::kWrongType, U"A sign has no operand");
+		const Value operand = EvaluateNode(tree, tree.Children(node).front(), environment);
 		bool negative = false;
 		bool anyMinus = false;
-		for (UnaryOp op : node.unaryOps) {
+		for (UnaryOp op : tree.UnaryOps(node)) {
 			negative = negative != (op == UnaryOp::kMinus);
 			anyMinus = anyMinus || op == UnaryOp::kMinus;
 		}
@@ -319,58 +319,64 @@ Value EvaluateNode(const Node& node, Environment& environment) {
 		return CheckedNumber(negative ? -number : number);
 	}
 	case NodeKind::kPercent: {
-		if (node.children.empty()) return Value::Error(ErrorKind::kWrongType, U"A percent sign has no operand");
+		if (node.count == 0) return Value::Error(ErrorKind::kWrongType, U"A percent sign has no operand");
 		double number = 0;
 		Value error;
-		if (!ToNumber(EvaluateNode(node.children.front(), environment), number, error)) return error;
+		if (!ToNumber(EvaluateNode(tree, tree.Children(node).front(), environment), number, error)) return error;
 		// Past a few hundred signs every number is 0.
 		for (int32_t i = 0; i < node.percentCount && i < 400; ++i) number /= 100;
 		return CheckedNumber(number);
 	}
 	case NodeKind::kBinary: {
-		if (node.children.empty()) return Value::Error(ErrorKind::kWrongType, U"An operator has no operands");
-		Value result = EvaluateNode(node.children.front(), environment);
-		for (size_t i = 1; i < node.children.size() && i - 1 < node.binaryOps.size(); ++i) {
+		if (node.count == 0) return Value::Error(ErrorKind::kWrongType, U"An operator has no operands");
+		const std::span<const Node> operands = tree.Children(node);
+		const std::span<const BinaryOp> ops = tree.BinaryOps(node);
+		Value result = EvaluateNode(tree, operands.front(), environment);
+		for (size_t i = 1; i < operands.size() && i - 1 < ops.size(); ++i) {
 			if (result.IsError()) return result;
-			result = Apply(node.binaryOps[i - 1], result, EvaluateNode(node.children[i], environment));
+			result = Apply(ops[i - 1], result, EvaluateNode(tree, operands[i], environment));
 		}
 		return result;
 	}
 	case NodeKind::kGroup:
-		if (node.children.empty()) return Value::Error(ErrorKind::kWrongType, U"Empty parentheses");
-		return EvaluateNode(node.children.front(), environment);
+		if (node.count == 0) return Value::Error(ErrorKind::kWrongType, U"Empty parentheses");
+		return EvaluateNode(tree, tree.Children(node).front(), environment);
 	}
 	return Value::Error(ErrorKind::kWrongType, U"Unknown formula part");
 }
 
 }  // namespace
 
-Value Evaluate(const Node& formula, Environment& environment) {
-	Value value = EvaluateNode(formula, environment);
+Value Evaluate(const SyntaxTree& formula, Environment& environment) {
+	if (formula.Empty()) return Value::Number(0);
+	Value value = EvaluateNode(formula, formula.Root(), environment);
 	if (value.IsEmpty()) return Value::Number(0);
 	// A cell's own text may be longer; as a result it is refused too.
 	if (value.IsText() && value.AsText().size() > kMaxTextLength) return detail::TextTooLong();
 	return value;
 }
 
+size_t FunctionArgs::Count() const { return call_.count; }
+
 Value FunctionArgs::Get(size_t index) {
-	if (index >= call_.children.size()) return Value::Empty();
-	return EvaluateNode(call_.children[index], environment_);
+	if (index >= call_.count) return Value::Empty();
+	return EvaluateNode(tree_, tree_.Children(call_)[index], environment_);
 }
 
 bool FunctionArgs::IsRange(size_t index) const {
-	return index < call_.children.size() && call_.children[index].kind == NodeKind::kReference &&
-		   call_.children[index].reference.IsRange();
+	if (index >= call_.count) return false;
+	const Node& argument = tree_.Children(call_)[index];
+	return argument.kind == NodeKind::kReference && tree_.ReferenceOf(argument).IsRange();
 }
 
 Value FunctionArgs::ForEach(size_t index, const std::function<bool(const Value&, bool)>& visit) {
-	if (index >= call_.children.size()) return Value::Empty();
-	const Node& argument = call_.children[index];
+	if (index >= call_.count) return Value::Empty();
+	const Node& argument = tree_.Children(call_)[index];
 	if (argument.kind != NodeKind::kReference) {
 		visit(Get(index), false);
 		return Value::Empty();
 	}
-	const Reference& reference = argument.reference;
+	const Reference& reference = tree_.ReferenceOf(argument);
 	const ResolvedTable table = ResolveTable(reference, environment_);
 	if (table.error) return *table.error;
 	if (!reference.IsRange()) {

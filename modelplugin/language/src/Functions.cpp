@@ -456,10 +456,25 @@ std::vector<const FunctionInfo*> FunctionRegistry::FunctionsIn(std::u32string_vi
 	return result;
 }
 
-const FunctionInfo* FunctionRegistry::Find(std::u32string_view name) const {
+FunctionRegistry::FunctionRegistry(std::span<const FunctionCategory> categories, std::span<const FunctionInfo> functions)
+	: categories_(categories), functions_(functions) {
+	byName_.reserve(functions_.size());
 	for (const FunctionInfo& function : functions_) {
-		if (EqualsIgnoreCase(function.name, name)) return &function;
+		byName_.emplace_back(FoldedHash(function.name), &function);
+		longestName_ = std::max(longestName_, function.name.size());
 	}
+	std::sort(byName_.begin(), byName_.end(),
+			  [](const auto& a, const auto& b) { return a.first < b.first; });
+}
+
+const FunctionInfo* FunctionRegistry::Find(std::u32string_view name) const {
+	// Every word of a formula is asked for: a word longer than every name needs no hash.
+	if (name.size() > longestName_) return nullptr;
+	const uint64_t hash = FoldedHash(name);
+	auto it = std::lower_bound(byName_.begin(), byName_.end(), hash,
+							   [](const auto& entry, uint64_t h) { return entry.first < h; });
+	for (; it != byName_.end() && it->first == hash; ++it)
+		if (EqualsIgnoreCase(it->second->name, name)) return it->second;
 	return nullptr;
 }
 

@@ -16,6 +16,80 @@ using detail::Op;
 using detail::Token;
 using detail::TokenKind;
 
+// A node as the parser builds it, each holding its own parts; the result is flattened into a SyntaxTree.
+struct ParseNode {
+	NodeKind kind = NodeKind::kNumber;
+	SourceSpan span;
+	double number = 0;
+	bool boolean = false;
+	std::u32string text;
+	Reference reference;
+	const FunctionInfo* function = nullptr;
+	std::vector<UnaryOp> unaryOps;
+	int32_t percentCount = 0;
+	std::vector<BinaryOp> binaryOps;
+	std::vector<ParseNode> children;
+};
+
+// Lays the nodes out so that each node's operands stand next to each other, and gives the texts, references and
+// operators their places in the order they are written.
+class Flattener {
+public:
+	SyntaxTree Take(ParseNode&& root) {
+		nodes_.resize(1);
+		Place(root, 0);
+		nodes_.shrink_to_fit();
+		texts_.shrink_to_fit();
+		references_.shrink_to_fit();
+		ops_.shrink_to_fit();
+		return SyntaxTree(std::move(nodes_), std::move(texts_), std::move(references_), std::move(ops_));
+	}
+
+private:
+	void Place(ParseNode& from, uint32_t at) {
+		Node node;
+		node.kind = from.kind;
+		node.span = from.span;
+		node.number = from.number;
+		node.boolean = from.boolean;
+		node.function = from.function;
+		node.percentCount = from.percentCount;
+		switch (from.kind) {
+		case NodeKind::kText:
+		case NodeKind::kName:
+			node.detail = static_cast<uint32_t>(texts_.size());
+			texts_.push_back(std::move(from.text));
+			break;
+		case NodeKind::kReference:
+			node.detail = static_cast<uint32_t>(references_.size());
+			references_.push_back(std::move(from.reference));
+			break;
+		case NodeKind::kUnary:
+			node.detail = static_cast<uint32_t>(ops_.size());
+			node.detailCount = static_cast<uint32_t>(from.unaryOps.size());
+			for (UnaryOp op : from.unaryOps) ops_.push_back(static_cast<uint8_t>(op));
+			break;
+		case NodeKind::kBinary:
+			node.detail = static_cast<uint32_t>(ops_.size());
+			node.detailCount = static_cast<uint32_t>(from.binaryOps.size());
+			for (BinaryOp op : from.binaryOps) ops_.push_back(static_cast<uint8_t>(op));
+			break;
+		default:
+			break;
+		}
+		node.first = static_cast<uint32_t>(nodes_.size());
+		node.count = static_cast<uint32_t>(from.children.size());
+		nodes_[at] = node;
+		nodes_.resize(nodes_.size() + from.children.size());
+		for (uint32_t i = 0; i < node.count; ++i) Place(from.children[i], node.first + i);
+	}
+
+	std::vector<Node> nodes_;
+	std::vector<std::u32string> texts_;
+	std::vector<Reference> references_;
+	std::vector<uint8_t> ops_;
+};
+
 // Binary levels, loosest first; the operands of the last level are unary expressions.
 constexpr int kLevels = 5;
 
@@ -111,11 +185,11 @@ public:
 		} else if (!StartsOperand(Peek())) {
 			FailAtStart(Context::kFormula, nullptr);
 		} else {
-			Node root = ParseExpression();
+			ParseNode root = ParseExpression();
 			if (!failed_) {
 				const Token& next = Peek();
 				if (next.kind == TokenKind::kEnd) {
-					result.root = std::move(root);
+					result.root = Flattener().Take(std::move(root));
 				} else if (next.kind == TokenKind::kRightParen) {
 					Fail(ParseError::kMissingOpeningBracket, next);
 				} else if (next.kind == TokenKind::kSeparator) {
@@ -129,7 +203,7 @@ public:
 			result.error = error_;
 			result.errorStart = errorStart_;
 			result.errorLength = errorLength_;
-			result.root = Node();
+			result.root = SyntaxTree();
 		}
 		return result;
 	}
@@ -242,13 +316,13 @@ private:
 		}
 	}
 
-	Node ParseExpression() { return ParseBinary(0); }
+	ParseNode ParseExpression() { return ParseBinary(0); }
 
-	Node ParseBinary(int level) {
-		Node first = level + 1 < kLevels ? ParseBinary(level + 1) : ParseOperand();
+	ParseNode ParseBinary(int level) {
+		ParseNode first = level + 1 < kLevels ? ParseBinary(level + 1) : ParseOperand();
 		if (failed_) return {};
 		if (!IsOperatorOfLevel(Peek(), level)) return first;
-		Node chain;
+		ParseNode chain;
 		chain.kind = NodeKind::kBinary;
 		chain.span.start = first.span.start;
 		chain.children.push_back(std::move(first));
@@ -258,7 +332,7 @@ private:
 				FailAfterOperator(op, false);
 				return {};
 			}
-			Node operand = level + 1 < kLevels ? ParseBinary(level + 1) : ParseOperand();
+			ParseNode operand = level + 1 < kLevels ? ParseBinary(level + 1) : ParseOperand();
 			if (failed_) return {};
 			chain.binaryOps.push_back(ToBinary(op.op));
 			chain.children.push_back(std::move(operand));
@@ -273,7 +347,7 @@ private:
 	}
 
 	// Signs, a primary and percent signs: -A1%.
-	Node ParseOperand() {
+	ParseNode ParseOperand() {
 		const int32_t start = Peek().start;
 		std::vector<UnaryOp> signs;
 		while (IsSign(Peek())) {
@@ -284,10 +358,10 @@ private:
 				return {};
 			}
 		}
-		Node operand = ParsePrimary();
+		ParseNode operand = ParsePrimary();
 		if (failed_) return {};
 		if (!signs.empty()) {
-			Node unary;
+			ParseNode unary;
 			unary.kind = NodeKind::kUnary;
 			unary.unaryOps = std::move(signs);
 			unary.span = {start, operand.span.start + operand.span.length - start};
@@ -295,7 +369,7 @@ private:
 			operand = std::move(unary);
 		}
 		if (Peek().kind == TokenKind::kPercent) {
-			Node percent;
+			ParseNode percent;
 			percent.kind = NodeKind::kPercent;
 			int32_t end = 0;
 			while (Peek().kind == TokenKind::kPercent) {
@@ -310,9 +384,9 @@ private:
 	}
 
 	// A node of one token, which it takes.
-	Node Leaf(NodeKind kind) {
+	ParseNode Leaf(NodeKind kind) {
 		const Token token = Take();
-		Node node;
+		ParseNode node;
 		node.kind = kind;
 		node.span = {token.start, token.end - token.start};
 		node.number = token.number;
@@ -320,7 +394,7 @@ private:
 		return node;
 	}
 
-	Node ParsePrimary() {
+	ParseNode ParsePrimary() {
 		const Token& token = Peek();
 		switch (token.kind) {
 		case TokenKind::kNumber:
@@ -347,7 +421,7 @@ private:
 		return Peek(ahead).kind == TokenKind::kDot && Peek(ahead).start == Peek(ahead - 1).end;
 	}
 
-	Node ParseWord() {
+	ParseNode ParseWord() {
 		const Token word = Peek();
 		const Token& next = Peek(1);
 		if (next.kind == TokenKind::kLeftParen) {
@@ -362,7 +436,7 @@ private:
 		}
 		if (IsAdjacentDot(1)) return ParseQualifiedReference();
 		if (EqualsIgnoreCase(word.text, U"TRUE") || EqualsIgnoreCase(word.text, U"FALSE")) {
-			Node node = Leaf(NodeKind::kBoolean);
+			ParseNode node = Leaf(NodeKind::kBoolean);
 			node.text.clear();
 			node.boolean = EqualsIgnoreCase(word.text, U"TRUE");
 			return node;
@@ -420,7 +494,7 @@ private:
 		return parsed;
 	}
 
-	Node ParseQualifiedReference() {
+	ParseNode ParseQualifiedReference() {
 		const auto qualifier = ParseQualifier();
 		if (!qualifier) return {};
 		const auto cell = ParseQualifiedCell(*qualifier);
@@ -432,7 +506,7 @@ private:
 	}
 
 	// After the first cell: an optional ":" and the last cell, which may repeat the same table.
-	Node FinishReference(Reference reference, int32_t start, const Qualifier* qualifier) {
+	ParseNode FinishReference(Reference reference, int32_t start, const Qualifier* qualifier) {
 		int32_t end = tokens_[pos_ - 1].end;
 		if (Peek().kind == TokenKind::kColon) {
 			const Token colon = Take();
@@ -460,7 +534,7 @@ private:
 			reference.last = *last;
 			NormalizeRange(reference);
 		}
-		Node node;
+		ParseNode node;
 		node.kind = NodeKind::kReference;
 		node.reference = std::move(reference);
 		node.span = {start, end - start};
@@ -475,20 +549,20 @@ private:
 		return true;
 	}
 
-	Node ParseGroup() {
+	ParseNode ParseGroup() {
 		const Token open = Take();
 		if (!EnterNesting(open)) return {};
 		if (!StartsOperand(Peek())) {
 			FailAtStart(Context::kGroup, &open);
 			return {};
 		}
-		Node inner = ParseExpression();
+		ParseNode inner = ParseExpression();
 		if (failed_) return {};
 		const Token& next = Peek();
 		if (next.kind == TokenKind::kRightParen) {
 			const Token close = Take();
 			--depth_;
-			Node group;
+			ParseNode group;
 			group.kind = NodeKind::kGroup;
 			group.span = {open.start, close.end - open.start};
 			group.children.push_back(std::move(inner));
@@ -504,11 +578,11 @@ private:
 		return {};
 	}
 
-	Node ParseCall(const FunctionInfo* function) {
+	ParseNode ParseCall(const FunctionInfo* function) {
 		const Token name = Take();
 		const Token open = Take();
 		if (!EnterNesting(open)) return {};
-		Node call;
+		ParseNode call;
 		call.kind = NodeKind::kFunction;
 		call.function = function;
 		if (Peek().kind == TokenKind::kRightParen) {
@@ -526,7 +600,7 @@ private:
 				FailAtStart(Context::kArgument, &open, &name);
 				return {};
 			}
-			Node argument = ParseExpression();
+			ParseNode argument = ParseExpression();
 			if (failed_) return {};
 			call.children.push_back(std::move(argument));
 			const Token& next = Peek();

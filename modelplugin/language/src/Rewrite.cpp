@@ -11,53 +11,41 @@
 
 namespace numo::lang {
 
-void ForEachNode(const Node& root, const std::function<void(const Node&)>& visit) {
-	visit(root);
-	for (const Node& child : root.children) ForEachNode(child, visit);
-}
+void ForEachNode(const SyntaxTree& tree, const std::function<void(const Node&)>& visit) { tree.ForEachNode(visit); }
 
-void ForEachNode(Node& root, const std::function<void(Node&)>& visit) {
-	visit(root);
-	for (Node& child : root.children) ForEachNode(child, visit);
-}
-
-bool UsesName(const Node& root, std::u32string_view name) {
+bool UsesName(const SyntaxTree& tree, std::u32string_view name) {
 	bool used = false;
-	ForEachNode(root, [&](const Node& node) {
-		used = used || (node.kind == NodeKind::kName && EqualsIgnoreCase(node.text, name));
+	tree.ForEachNode([&](const Node& node) {
+		used = used || (node.kind == NodeKind::kName && EqualsIgnoreCase(tree.Text(node), name));
 	});
 	return used;
 }
 
-bool UsesTable(const Node& root, std::u32string_view table) {
+bool UsesTable(const SyntaxTree& tree, std::u32string_view table) {
 	bool used = false;
-	ForEachNode(root, [&](const Node& node) {
-		used = used || (node.kind == NodeKind::kReference && node.reference.table &&
-						EqualsIgnoreCase(*node.reference.table, table));
+	tree.ForEachReference([&](const Reference& reference) {
+		used = used || (reference.table && EqualsIgnoreCase(*reference.table, table));
 	});
 	return used;
 }
 
-int RenameName(Node& root, std::u32string_view oldName, std::u32string_view newName,
+int RenameName(SyntaxTree& tree, std::u32string_view oldName, std::u32string_view newName,
 			   const FunctionRegistry& functions) {
 	if (!IsUsableName(newName, functions)) return 0;
-	int count = 0;
-	ForEachNode(root, [&](Node& node) {
-		if (node.kind == NodeKind::kName && EqualsIgnoreCase(node.text, oldName)) {
-			node.text.assign(newName);
-			++count;
-		}
+	std::vector<const Node*> renamed;
+	tree.ForEachNode([&](const Node& node) {
+		if (node.kind == NodeKind::kName && EqualsIgnoreCase(tree.Text(node), oldName)) renamed.push_back(&node);
 	});
-	return count;
+	for (const Node* node : renamed) tree.Text(*node).assign(newName);
+	return static_cast<int>(renamed.size());
 }
 
-int RenameTable(Node& root, std::u32string_view oldName, std::u32string_view newName) {
+int RenameTable(SyntaxTree& tree, std::u32string_view oldName, std::u32string_view newName) {
 	if (!IsValidTableName(newName)) return 0;
 	int count = 0;
-	ForEachNode(root, [&](Node& node) {
-		if (node.kind == NodeKind::kReference && node.reference.table &&
-			EqualsIgnoreCase(*node.reference.table, oldName)) {
-			node.reference.table->assign(newName);
+	tree.ForEachReference([&](Reference& reference) {
+		if (reference.table && EqualsIgnoreCase(*reference.table, oldName)) {
+			reference.table->assign(newName);
 			++count;
 		}
 	});
@@ -66,18 +54,18 @@ int RenameTable(Node& root, std::u32string_view oldName, std::u32string_view new
 
 namespace {
 
-// Writes each node that change alters in the place of its span; nodes with children are left to their children.
-int RewriteSpans(std::u32string& text, const Node& root, const std::function<bool(Node&)>& change,
-				 const std::function<std::u32string(const Node&)>& write) {
+// Writes the text that rewrite gives for a node in the place of its span; nodes with children are left to their
+// children.
+int RewriteSpans(std::u32string& text, const SyntaxTree& tree,
+				 const std::function<std::optional<std::u32string>(const Node&)>& rewrite) {
 	struct Edit {
 		SourceSpan span;
 		std::u32string with;
 	};
 	std::vector<Edit> edits;
-	ForEachNode(root, [&](const Node& node) {
-		if (!node.children.empty()) return;
-		Node changed = node;
-		if (change(changed)) edits.push_back({node.span, write(changed)});
+	tree.ForEachNode([&](const Node& node) {
+		if (node.count > 0) return;
+		if (std::optional<std::u32string> with = rewrite(node)) edits.push_back({node.span, std::move(*with)});
 	});
 	std::sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.span.start < b.span.start; });
 	std::u32string out;
@@ -100,26 +88,25 @@ int RewriteSpans(std::u32string& text, const Node& root, const std::function<boo
 
 }  // namespace
 
-int RenameNameInText(std::u32string& text, const Node& root, std::u32string_view oldName, std::u32string_view newName,
-					 const FunctionRegistry& functions) {
+int RenameNameInText(std::u32string& text, const SyntaxTree& tree, std::u32string_view oldName,
+					 std::u32string_view newName, const FunctionRegistry& functions) {
 	if (!IsUsableName(newName, functions)) return 0;
-	return RewriteSpans(
-		text, root, [&](Node& node) { return node.kind == NodeKind::kName && EqualsIgnoreCase(node.text, oldName); },
-		[&](const Node&) { return std::u32string(newName); });
+	return RewriteSpans(text, tree, [&](const Node& node) -> std::optional<std::u32string> {
+		if (node.kind != NodeKind::kName || !EqualsIgnoreCase(tree.Text(node), oldName)) return std::nullopt;
+		return std::u32string(newName);
+	});
 }
 
-int RenameTableInText(std::u32string& text, const Node& root, std::u32string_view oldName, std::u32string_view newName) {
+int RenameTableInText(std::u32string& text, const SyntaxTree& tree, std::u32string_view oldName,
+					  std::u32string_view newName) {
 	if (!IsValidTableName(newName)) return 0;
-	return RewriteSpans(
-		text, root,
-		[&](Node& node) {
-			if (node.kind != NodeKind::kReference || !node.reference.table ||
-				!EqualsIgnoreCase(*node.reference.table, oldName))
-				return false;
-			node.reference.table->assign(newName);
-			return true;
-		},
-		[](const Node& node) { return WriteReference(node.reference); });
+	return RewriteSpans(text, tree, [&](const Node& node) -> std::optional<std::u32string> {
+		if (node.kind != NodeKind::kReference) return std::nullopt;
+		Reference reference = tree.ReferenceOf(node);
+		if (!reference.table || !EqualsIgnoreCase(*reference.table, oldName)) return std::nullopt;
+		reference.table->assign(newName);
+		return WriteReference(reference);
+	});
 }
 
 namespace {
@@ -151,11 +138,9 @@ void NormalizeRange(Reference& reference) {
 	}
 }
 
-int TransposeReferences(Node& root, const TransposeTarget& target) {
+int TransposeReferences(SyntaxTree& tree, const TransposeTarget& target) {
 	int count = 0;
-	ForEachNode(root, [&](Node& node) {
-		if (node.kind != NodeKind::kReference) return;
-		Reference& reference = node.reference;
+	tree.ForEachReference([&](Reference& reference) {
 		const bool inTable = reference.table ? EqualsIgnoreCase(*reference.table, target.tableName)
 											 : target.formulaInTable;
 		if (!inTable) return;

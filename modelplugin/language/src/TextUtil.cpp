@@ -97,6 +97,19 @@ std::u32string FoldCase(std::u32string_view text) {
 	return out;
 }
 
+uint64_t FoldedHash(std::u32string_view text) {
+	uint64_t hash = 14695981039346656037ull;  // FNV-1a
+	for (char32_t c : text) {
+		const uint32_t folded = IsValidCodePoint(c) ? static_cast<uint32_t>(u_foldCase(static_cast<UChar32>(c), U_FOLD_CASE_DEFAULT))
+													: static_cast<uint32_t>(c);
+		for (int shift = 0; shift < 32; shift += 8) {
+			hash ^= (folded >> shift) & 0xFFu;
+			hash *= 1099511628211ull;
+		}
+	}
+	return hash;
+}
+
 bool EqualsIgnoreCase(std::u32string_view a, std::u32string_view b) {
 	if (a.size() != b.size()) return false;
 	for (size_t i = 0; i < a.size(); ++i) {

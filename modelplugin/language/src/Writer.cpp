@@ -74,6 +74,8 @@ void AppendNumber(std::u32string& out, double number) {
 
 class Writer {
 public:
+	explicit Writer(const SyntaxTree* tree) : tree_(tree) {}
+
 	std::u32string Take() { return std::move(out_); }
 
 	void Write(const Node& node) {
@@ -83,32 +85,34 @@ public:
 			break;
 		case NodeKind::kText:
 			// Texts double their quotes as table names do.
-			out_ += QuoteTableName(node.text);
+			out_ += QuoteTableName(tree_->Text(node));
 			break;
 		case NodeKind::kBoolean:
 			out_ += node.boolean ? U"TRUE" : U"FALSE";
 			break;
 		case NodeKind::kReference:
-			WriteReference(node.reference);
+			WriteReference(tree_->ReferenceOf(node));
 			break;
 		case NodeKind::kName:
-			out_ += node.text;
+			out_ += tree_->Text(node);
 			break;
-		case NodeKind::kFunction:
+		case NodeKind::kFunction: {
 			out_ += node.function ? node.function->name : std::u32string_view(U"?");
 			out_.push_back(U'(');
-			for (size_t i = 0; i < node.children.size(); ++i) {
+			const std::span<const Node> arguments = tree_->Children(node);
+			for (size_t i = 0; i < arguments.size(); ++i) {
 				if (i > 0) out_ += U", ";
-				Write(node.children[i]);
+				Write(arguments[i]);
 			}
 			out_.push_back(U')');
 			break;
+		}
 		case NodeKind::kUnary:
-			for (UnaryOp op : node.unaryOps) out_.push_back(op == UnaryOp::kMinus ? U'-' : U'+');
-			WriteOperand(node.children, true);
+			for (UnaryOp op : tree_->UnaryOps(node)) out_.push_back(op == UnaryOp::kMinus ? U'-' : U'+');
+			WriteOperand(node);
 			break;
 		case NodeKind::kPercent:
-			WriteOperand(node.children, true);
+			WriteOperand(node);
 			out_.append(static_cast<size_t>(std::max(node.percentCount, 0)), U'%');
 			break;
 		case NodeKind::kBinary:
@@ -116,41 +120,9 @@ public:
 			break;
 		case NodeKind::kGroup:
 			out_.push_back(U'(');
-			if (!node.children.empty()) Write(node.children.front());
+			if (node.count > 0) Write(tree_->Children(node).front());
 			out_.push_back(U')');
 			break;
-		}
-	}
-
-private:
-	// The one operand of a sign or a percent; a tree made by hand gets the parentheses the text needs.
-	void WriteOperand(const std::vector<Node>& children, bool needsTight) {
-		if (children.empty()) return;
-		const Node& child = children.front();
-		const bool wrap = needsTight && child.kind == NodeKind::kBinary;
-		if (wrap) out_.push_back(U'(');
-		Write(child);
-		if (wrap) out_.push_back(U')');
-	}
-
-	void WriteBinary(const Node& node) {
-		const int level = node.binaryOps.empty() ? 0 : Precedence(node.binaryOps.front());
-		for (size_t i = 0; i < node.children.size(); ++i) {
-			if (i > 0) {
-				out_.push_back(U' ');
-				out_ += i - 1 < node.binaryOps.size() ? BinaryOpText(node.binaryOps[i - 1]) : U"?";
-				out_.push_back(U' ');
-			}
-			const Node& child = node.children[i];
-			// Operators join left to right: a looser child, or an equal one on the right, needs parentheses.
-			bool wrap = false;
-			if (child.kind == NodeKind::kBinary && !child.binaryOps.empty()) {
-				const int childLevel = Precedence(child.binaryOps.front());
-				wrap = childLevel < level || (childLevel == level && i > 0);
-			}
-			if (wrap) out_.push_back(U'(');
-			Write(child);
-			if (wrap) out_.push_back(U')');
 		}
 	}
 
@@ -166,21 +138,55 @@ private:
 		}
 	}
 
+private:
+	// The one operand of a sign or a percent, in parentheses when it is a chain of operators.
+	void WriteOperand(const Node& node) {
+		if (node.count == 0) return;
+		const Node& child = tree_->Children(node).front();
+		const bool wrap = child.kind == NodeKind::kBinary;
+		if (wrap) out_.push_back(U'(');
+		Write(child);
+		if (wrap) out_.push_back(U')');
+	}
+
+	void WriteBinary(const Node& node) {
+		const std::span<const Node> operands = tree_->Children(node);
+		const std::span<const BinaryOp> ops = tree_->BinaryOps(node);
+		const int level = ops.empty() ? 0 : Precedence(ops.front());
+		for (size_t i = 0; i < operands.size(); ++i) {
+			if (i > 0) {
+				out_.push_back(U' ');
+				out_ += i - 1 < ops.size() ? BinaryOpText(ops[i - 1]) : U"?";
+				out_.push_back(U' ');
+			}
+			const Node& child = operands[i];
+			// Operators join left to right: a looser child, or an equal one on the right, needs parentheses.
+			bool wrap = false;
+			if (child.kind == NodeKind::kBinary && child.detailCount > 0) {
+				const int childLevel = Precedence(tree_->BinaryOps(child).front());
+				wrap = childLevel < level || (childLevel == level && i > 0);
+			}
+			if (wrap) out_.push_back(U'(');
+			Write(child);
+			if (wrap) out_.push_back(U')');
+		}
+	}
+
+	const SyntaxTree* tree_;
 	std::u32string out_;
 };
 
 }  // namespace
 
 std::u32string WriteReference(const Reference& reference) {
-	Node node;
-	node.kind = NodeKind::kReference;
-	node.reference = reference;
-	return WriteFormula(node);
+	Writer writer(nullptr);
+	writer.WriteReference(reference);
+	return writer.Take();
 }
 
-std::u32string WriteFormula(const Node& root) {
-	Writer writer;
-	writer.Write(root);
+std::u32string WriteFormula(const SyntaxTree& tree) {
+	Writer writer(&tree);
+	if (!tree.Empty()) writer.Write(tree.Root());
 	return writer.Take();
 }
 

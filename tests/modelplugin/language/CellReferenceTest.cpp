@@ -97,12 +97,14 @@ TEST(TableNames, QuotingFollowsTheSharedTableAndReadsBack) {
 			const std::u32string text = U(quoted) + U".B2";
 			const ParseResult parsed = Parse(text);
 			if (*c.name == 0) {
-				EXPECT_FALSE(parsed.Ok() && parsed.root.reference.table) << quoted << ": the empty name names no table";
+				EXPECT_FALSE(parsed.Ok() && parsed.root.Root().kind == NodeKind::kReference &&
+							 parsed.root.ReferenceOf(parsed.root.Root()).table)
+					<< quoted << ": the empty name names no table";
 				continue;
 			}
 			ASSERT_TRUE(parsed.Ok()) << quoted;
-			ASSERT_EQ(parsed.root.kind, NodeKind::kReference) << quoted;
-			EXPECT_EQ(S(*parsed.root.reference.table), c.name) << quoted;
+			ASSERT_EQ(parsed.root.Root().kind, NodeKind::kReference) << quoted;
+			EXPECT_EQ(S(*parsed.root.ReferenceOf(parsed.root.Root()).table), c.name) << quoted;
 			EXPECT_EQ(S(WriteFormula(parsed.root)), std::string(c.inFormula) + ".B2") << quoted;
 		}
 	}

@@ -103,6 +103,24 @@ TEST(FunctionRegistry, CategoriesAndLookups) {
 	EXPECT_EQ(registry.Find(U"NOSUCH"), nullptr);
 }
 
+// Names are found by a hash of their folded text: every letter case of every name, and what simple case folding
+// makes equal (the long s folds to s), find the entry; near misses do not.
+TEST(FunctionRegistry, FindsEveryNameWhateverItsCase) {
+	const FunctionRegistry& registry = FunctionRegistry::Standard();
+	for (const FunctionInfo& function : registry.Functions()) {
+		const std::u32string name(function.name);
+		std::u32string mixed = ToLower(name);
+		for (size_t i = 0; i < mixed.size(); i += 2) mixed[i] = name[i];
+		for (const std::u32string& asked : {name, ToLower(name), mixed})
+			EXPECT_EQ(registry.Find(asked), &function) << S(asked);
+		EXPECT_EQ(registry.Find(name + U"X"), nullptr) << S(name);
+		EXPECT_EQ(registry.Find(name.substr(1)), nullptr) << S(name);
+	}
+	EXPECT_EQ(registry.Find(U"\u017FUM"), registry.Find(U"SUM"));
+	EXPECT_EQ(registry.Find(U""), nullptr);
+	EXPECT_EQ(registry.Find(std::u32string(1000, U'S')), nullptr);
+}
+
 TEST(FunctionRegistry, EveryEntryIsComplete) {
 	std::set<std::string> keys;
 	for (const FunctionInfo& function : FunctionRegistry::Standard().Functions()) {

@@ -1,20 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "FakeDocument.h"
 
 namespace numo::lang::testing {
 namespace {
 
-Node Tree(const std::string& text) {
+SyntaxTree Tree(const std::string& text) {
 	ParseResult parsed = Parse(U(text));
 	EXPECT_TRUE(parsed.Ok()) << text;
 	return std::move(parsed.root);
 }
 
 TEST(Rewrite, UsesNamesAndTablesWhateverTheirCase) {
-	const Node tree = Tree("Rate*2 + SUM(\"Prices\".A1:B2, 'Q1 Sales'.C3) + A1");
+	const SyntaxTree tree = Tree("Rate*2 + SUM(\"Prices\".A1:B2, 'Q1 Sales'.C3) + A1");
 	EXPECT_TRUE(UsesName(tree, U"RATE"));
 	EXPECT_FALSE(UsesName(tree, U"Rates"));
 	EXPECT_FALSE(UsesName(tree, U"SUM"));
@@ -24,7 +25,7 @@ TEST(Rewrite, UsesNamesAndTablesWhateverTheirCase) {
 }
 
 TEST(Rewrite, RenamingATableChangesOnlyItsReferences) {
-	Node tree = Tree("\"Prices\".A1 + Prices.B2 + 'prices'.C3:D4 + \"Other\".A1 + A1");
+	SyntaxTree tree = Tree("\"Prices\".A1 + Prices.B2 + 'prices'.C3:D4 + \"Other\".A1 + A1");
 	EXPECT_EQ(RenameTable(tree, U"Prices", U"New \"Prices\""), 3);
 	EXPECT_EQ(S(WriteFormula(tree)),
 			  "\"New \"\"Prices\"\"\".A1 + \"New \"\"Prices\"\"\".B2 + \"New \"\"Prices\"\"\".C3:D4 + \"Other\".A1 + A1");
@@ -35,7 +36,7 @@ TEST(Rewrite, RenamingATableChangesOnlyItsReferences) {
 }
 
 TEST(Rewrite, RenamingANameKeepsOtherWords) {
-	Node tree = Tree("Rate*2 + rate + SUM(Rate, Rates)");
+	SyntaxTree tree = Tree("Rate*2 + rate + SUM(Rate, Rates)");
 	EXPECT_EQ(RenameName(tree, U"RATE", U"Tax"), 3);
 	EXPECT_EQ(S(WriteFormula(tree)), "Tax * 2 + Tax + SUM(Tax, Rates)");
 	// New names that formulas would read as something else are refused.
@@ -70,29 +71,46 @@ TEST(Rewrite, RenamingInTheTextKeepsEverythingElseAsWritten) {
 	EXPECT_EQ(S(tables), "\"Q1 Prices\".C3:D4 +  Other.a1+\"Q1 Prices\".$B$2");
 }
 
+// What rewrites of references stand on: each reference once, in the order written, nested ones included, and a
+// change made through the visit is the tree's.
+TEST(Rewrite, ReferencesAreVisitedInTheOrderWrittenAndChangedInPlace) {
+	SyntaxTree tree = Tree("SUM(B1, IF(C2:C3 > 1, -A1%, 0)) + Rate * (\"T\".D4 & E5)");
+	std::vector<std::string> seen;
+	tree.ForEachReference([&](Reference& reference) {
+		seen.push_back(S(WriteReference(reference)));
+		++reference.first.row;
+		if (reference.last) ++reference.last->row;
+	});
+	EXPECT_EQ(seen, (std::vector<std::string>{"B1", "C2:C3", "A1", "\"T\".D4", "E5"}));
+	EXPECT_EQ(S(WriteFormula(tree)), "SUM(B2, IF(C3:C4 > 1, -A2%, 0)) + Rate * (\"T\".D5 & E6)");
+	const SyntaxTree copy = tree;
+	tree.ForEachReference([](Reference& reference) { reference.first.column = 0; });
+	EXPECT_EQ(S(WriteFormula(copy)), "SUM(B2, IF(C3:C4 > 1, -A2%, 0)) + Rate * (\"T\".D5 & E6)") << "copies are apart";
+}
+
 TEST(Rewrite, TransposingAWholeTableSwapsRowsAndColumns) {
-	Node tree = Tree("A1 + B3 + E2 + $A$2 + A$3 + \"Other\".B1 + SUM(A1:B3)");
+	SyntaxTree tree = Tree("A1 + B3 + E2 + $A$2 + A$3 + \"Other\".B1 + SUM(A1:B3)");
 	const TransposeTarget target{true, U"Prices", CellArea{0, 0, 3, 5}};
 	EXPECT_EQ(TransposeReferences(tree, target), 6);
 	EXPECT_EQ(S(WriteFormula(tree)), "A1 + C2 + B5 + $B$1 + $C1 + \"Other\".B1 + SUM(A1:C2)");
 }
 
 TEST(Rewrite, TransposingAnAreaMovesOnlyItsCells) {
-	Node tree = Tree("B2 + C2 + B3 + A1 + D4 + SUM(B2:C3)");
+	SyntaxTree tree = Tree("B2 + C2 + B3 + A1 + D4 + SUM(B2:C3)");
 	const TransposeTarget target{true, U"Prices", CellArea{1, 1, 3, 3}};
 	EXPECT_EQ(TransposeReferences(tree, target), 4);
 	EXPECT_EQ(S(WriteFormula(tree)), "B2 + B3 + C2 + A1 + D4 + SUM(B2:C3)");
 }
 
 TEST(Rewrite, FormulasElsewhereFollowByTableName) {
-	Node tree = Tree("A1 + \"prices\".B1 + \"Other\".B1");
+	SyntaxTree tree = Tree("A1 + \"prices\".B1 + \"Other\".B1");
 	const TransposeTarget target{false, U"Prices", CellArea{0, 0, 2, 2}};
 	EXPECT_EQ(TransposeReferences(tree, target), 1);
 	EXPECT_EQ(S(WriteFormula(tree)), "A1 + \"prices\".A2 + \"Other\".B1");
 }
 
 TEST(Rewrite, CellsThatWouldLeaveTheAddressSpaceStay) {
-	Node tree = Tree("A16384");
+	SyntaxTree tree = Tree("A16384");
 	const TransposeTarget target{true, U"Big", CellArea{0, 0, kMaxRows, kMaxRows}};
 	EXPECT_EQ(TransposeReferences(tree, target), 0);
 	EXPECT_EQ(S(WriteFormula(tree)), "A16384");

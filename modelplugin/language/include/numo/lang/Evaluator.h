@@ -44,13 +44,13 @@ inline constexpr int kMaxEvaluationDepth = 1000;
 
 // The result of a formula. Never a range: a range of one cell gives that cell, a larger one an error. An empty
 // cell as the result gives 0.
-Value Evaluate(const Node& formula, Environment& environment);
+Value Evaluate(const SyntaxTree& formula, Environment& environment);
 
 // The arguments of a function call as its implementation sees them. Arguments are computed only when asked for,
 // so IF and IFERROR compute only the branch they take.
 class FunctionArgs {
 public:
-	size_t Count() const { return call_.children.size(); }
+	size_t Count() const;
 	// The value of an argument; a range of one cell gives that cell, a larger range an error.
 	Value Get(size_t index);
 	bool IsRange(size_t index) const;
@@ -62,9 +62,11 @@ public:
 	Environment& GetEnvironment() { return environment_; }
 
 	// Made by the evaluator only.
-	FunctionArgs(const Node& call, Environment& environment) : call_(call), environment_(environment) {}
+	FunctionArgs(const SyntaxTree& tree, const Node& call, Environment& environment)
+		: tree_(tree), call_(call), environment_(environment) {}
 
 private:
+	const SyntaxTree& tree_;
 	const Node& call_;
 	Environment& environment_;
 };

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -36,8 +38,7 @@ public:
 	// The built-in library.
 	static const FunctionRegistry& Standard();
 
-	FunctionRegistry(std::span<const FunctionCategory> categories, std::span<const FunctionInfo> functions)
-		: categories_(categories), functions_(functions) {}
+	FunctionRegistry(std::span<const FunctionCategory> categories, std::span<const FunctionInfo> functions);
 
 	std::span<const FunctionCategory> Categories() const { return categories_; }
 	// Every function, in registry order (by category, then as listed).
@@ -45,13 +46,16 @@ public:
 	// The functions of a category, named in English or by its key, case-insensitive; an empty text gives all of
 	// them, an unknown category none.
 	std::vector<const FunctionInfo*> FunctionsIn(std::u32string_view category) const;
-	// Looks a function up by name, case-insensitive; nil when there is none.
+	// Looks a function up by name, case-insensitive, by a hash of the case-folded name; nil when there is none.
 	const FunctionInfo* Find(std::u32string_view name) const;
 	const FunctionInfo* FindByKey(std::string_view nameKey) const;
 
 private:
 	std::span<const FunctionCategory> categories_;
 	std::span<const FunctionInfo> functions_;
+	// The hash of each function's case-folded name, in the order of the hashes.
+	std::vector<std::pair<uint64_t, const FunctionInfo*>> byName_;
+	size_t longestName_ = 0;
 };
 
 }  // namespace numo::lang

@@ -16,7 +16,7 @@ struct ParseResult {
 	ParseError error = ParseError::kNone;
 	int32_t errorStart = 0;   // in code points
 	int32_t errorLength = 0;  // in code points
-	Node root;                // the formula, when error is kNone
+	SyntaxTree root;          // the formula, when error is kNone
 
 	bool Ok() const { return error == ParseError::kNone; }
 };

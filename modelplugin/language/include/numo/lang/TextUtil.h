@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,8 @@ bool IsBlank(char32_t c);
 // Simple case folding, code point by code point; invalid code points stay as they are.
 std::u32string FoldCase(std::u32string_view text);
 bool EqualsIgnoreCase(std::u32string_view a, std::u32string_view b);
+// A hash of FoldCase(text), made without building it: texts that EqualsIgnoreCase finds equal hash alike.
+uint64_t FoldedHash(std::u32string_view text);
 // Full Unicode case mapping (the root locale).
 std::u32string ToUpper(std::u32string_view text);
 std::u32string ToLower(std::u32string_view text);
