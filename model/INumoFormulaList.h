@@ -13,6 +13,8 @@ public:
 	virtual UIDList GetUIDList() const = 0;
 	virtual int32 GetCount() const = 0;
 	virtual UID GetNthUID(int32 index) const = 0;
+	// Where the formula stands in the list, at once; -1 for one not listed.
+	virtual int32 GetIndex(UID formula) const = 0;
 	virtual INumoFormula* QueryNthFormula(int32 index) const = 0;
 	// The formulas of one context, in list order.
 	virtual int32 GetCountInContext(UID context) const = 0;

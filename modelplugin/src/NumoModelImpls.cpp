@@ -91,6 +91,15 @@ UID FormulaListImpl::GetNthUID(int32 index) const {
 	return fFormulas[static_cast<size_t>(index)];
 }
 
+int32 FormulaListImpl::GetIndex(UID formula) const {
+	auto it = fPlace.find(formula.Get());
+	return it == fPlace.end() ? -1 : it->second;
+}
+
+void FormulaListImpl::Place(size_t from) {
+	for (size_t i = from; i < fFormulas.size(); ++i) fPlace[fFormulas[i].Get()] = static_cast<int32>(i);
+}
+
 INumoFormula* FormulaListImpl::QueryNthFormula(int32 index) const {
 	IDataBase* db = ::GetDataBase(this);
 	UID uid = GetNthUID(index);
@@ -129,12 +138,12 @@ int32 FormulaListImpl::GetIndexInContext(UID context, UID formula) const {
 void FormulaListImpl::Add(UID formula) {
 	if (Contains(formula)) return;
 	fFormulas.push_back(formula);
-	fListed.insert(formula.Get());
+	fPlace[formula.Get()] = static_cast<int32>(fFormulas.size() - 1);
 	if (IDataBase* db = ::GetDataBase(this); db && CommandJournal::IsRecording())
 		CommandJournal::RecordUndo(
 			[this, formula] {
 				fFormulas.pop_back();
-				fListed.erase(formula.Get());
+				fPlace.erase(formula.Get());
 			},
 			db);
 	TouchReader(formula);
@@ -156,7 +165,9 @@ void FormulaListImpl::Remove(const std::vector<UID>& formulas) {
 			fFormulas[kept++] = fFormulas[i];
 	}
 	fFormulas.resize(kept);
-	for (const auto& [at, uid] : removed) fListed.erase(uid.Get());
+	for (const auto& [at, uid] : removed) fPlace.erase(uid.Get());
+	// Those after the first one removed move up.
+	Place(removed.front().first);
 	if (IDataBase* db = ::GetDataBase(this); db && CommandJournal::IsRecording())
 		CommandJournal::RecordUndo(
 			[this, removed] {
@@ -166,10 +177,10 @@ void FormulaListImpl::Remove(const std::vector<UID>& formulas) {
 				for (const auto& [at, uid] : removed) {
 					while (merged.size() < at) merged.push_back(fFormulas[next++]);
 					merged.push_back(uid);
-					fListed.insert(uid.Get());
 				}
 				merged.insert(merged.end(), fFormulas.begin() + static_cast<std::ptrdiff_t>(next), fFormulas.end());
 				fFormulas = std::move(merged);
+				Place(removed.front().first);
 			},
 			db);
 	for (const auto& [at, uid] : removed) TouchReader(uid);

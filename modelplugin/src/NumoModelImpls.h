@@ -30,6 +30,7 @@ public:
 	UIDList GetUIDList() const override;
 	int32 GetCount() const override { return static_cast<int32>(fFormulas.size()); }
 	UID GetNthUID(int32 index) const override;
+	int32 GetIndex(UID formula) const override;
 	INumoFormula* QueryNthFormula(int32 index) const override;
 	int32 GetCountInContext(UID context) const override;
 	UID GetNthUIDInContext(UID context, int32 index) const override;
@@ -38,7 +39,7 @@ public:
 	void Add(UID formula);
 	// Those of the formulas that are listed, in one walk of the list.
 	void Remove(const std::vector<UID>& formulas);
-	bool Contains(UID formula) const { return fListed.count(formula.Get()) > 0; }
+	bool Contains(UID formula) const { return fPlace.count(formula.Get()) > 0; }
 	const std::vector<UID>& Formulas() const { return fFormulas; }
 
 	// What the document's formulas and names read. Derived from their texts and places, so never stored; a reader
@@ -48,8 +49,10 @@ public:
 
 private:
 	std::vector<UID> InContext(UID context) const;
+	// Gives the formulas from an index on their places again.
+	void Place(size_t from);
 	std::vector<UID> fFormulas;
-	std::unordered_set<uint32> fListed;
+	std::unordered_map<uint32, int32> fPlace;  // UID to index in fFormulas
 	DependencyIndex fDependencies;
 };
 

@@ -25,6 +25,15 @@ public:
 		if (!NUMO_CHECK(formulaList)) return kInvalidNodeID;
 		return UIDNodeID::Create(formulaList->GetNthUID(index));
 	}
+
+	// The model's list knows where each formula stands: the tree view asks this for every selected row when the list
+	// changes, and a walk over the rows would make that cost the length of the list.
+	int32 GetChildIndex(const NodeID& parent, const NodeID& child) const override {
+		TreeNodePtr<UIDNodeID> uidNodeID(child);
+		if (parent != GetRootNode() || !uidNodeID) return -1;
+		InterfacePtr<INumoFormulaList> formulaList(NumoUIFormulasPanelAccess::FrontDocument(), IID_INUMOFORMULALIST);
+		return formulaList ? formulaList->GetIndex(uidNodeID->GetUID()) : -1;
+	}
 };
 
 REGISTER_PMINTERFACE(NumoUIFormulaListTreeViewAdapter, kNumoUIFormulaListTreeViewAdapterImpl);

@@ -286,17 +286,49 @@ int32 TreeViewMgrImpl::GetRowOfNode(const NodeID& node) const {
 	if (!node.IsValid()) return -1;
 	for (std::size_t i = 0; i < fSlots.size(); ++i)
 		if (fSlots[i].node == node) return fFirst + static_cast<int32>(i);
-	IndexRows();
-	auto it = fRowIndex.find(node);
-	return it == fRowIndex.end() ? -1 : it->second;
+	InterfacePtr<ITreeViewHierarchyAdapter> adapter(QueryAdapter());
+	return adapter ? RowOf(adapter, node) : -1;
+}
+
+int32 TreeViewMgrImpl::RowOf(ITreeViewHierarchyAdapter* adapter, const NodeID& node) const {
+	// The nodes from the root's child down to the node.
+	std::vector<NodeID> path{node};
+	const NodeID root = adapter->GetRootNode();
+	for (NodeID parent = adapter->GetParentNode(node); parent != root; parent = adapter->GetParentNode(parent)) {
+		if (!parent.IsValid() || path.size() >= static_cast<std::size_t>(kMaxDepth)) return -1;
+		path.push_back(parent);
+	}
+	// Down the branches: a child's row comes after its siblings before it and the rows under those expanded.
+	const Branch* branch = &fRoot;
+	int32 row = 0;
+	for (auto it = path.rbegin(); it != path.rend(); ++it) {
+		const int32 index = adapter->GetChildIndex(branch->node, *it);
+		if (index < 0 || index >= branch->children) return -1;
+		row += index;
+		const Branch* below = nullptr;
+		for (const Branch& child : branch->expanded) {
+			if (child.index < index) row += child.rows;
+			if (child.index == index) below = &child;
+		}
+		if (it + 1 == path.rend()) return row;
+		if (!below) return -1;  // under a collapsed node: no row
+		branch = below;
+		row += 1;
+	}
+	return -1;
 }
 
 void TreeViewMgrImpl::GetSelected(NodeIDList& selected) const {
 	selected = fSelected;
 	if (selected.size() < 2) return;
-	IndexRows();
-	std::sort(selected.begin(), selected.end(),
-			  [&](const NodeID& a, const NodeID& b) { return fRowIndex[a] < fRowIndex[b]; });
+	// By row: each selected node is asked for on its own.
+	InterfacePtr<ITreeViewHierarchyAdapter> adapter(QueryAdapter());
+	if (!adapter) return;
+	std::vector<std::pair<int32, NodeID>> rows;
+	rows.reserve(selected.size());
+	for (const NodeID& node : selected) rows.emplace_back(RowOf(adapter, node), node);
+	std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+	for (std::size_t i = 0; i < rows.size(); ++i) selected[i] = rows[i].second;
 }
 
 bool TreeViewMgrImpl::SelectNode(const NodeID& node) {

@@ -83,6 +83,9 @@ private:
 	Branch Build(ITreeViewHierarchyAdapter* adapter, const NodeID& node, int32 depth) const;
 	Located Locate(ITreeViewHierarchyAdapter* adapter, const Branch& branch, int32 row, int32 depth) const;
 	void IndexRows() const;
+	// The row of a node from its path up to the root, asking the adapter only for the indexes on the path; -1 when it
+	// is no row.
+	int32 RowOf(ITreeViewHierarchyAdapter* adapter, const NodeID& node) const;
 	void Restructure();
 	void DropUnshownFromSelection();
 	// Whether the node is a row: among its parent's children, up to the root through expanded nodes.

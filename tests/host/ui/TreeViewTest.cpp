@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -153,6 +154,31 @@ TEST_F(TreeViewTest, TwoLevelTreesShowTheItemsOfExpandedGroups) {
 	const auto rows = user->RowsInView(kFakePanelWidgetID, kTwoLevelTree);
 	ASSERT_EQ(rows.size(), 5u);
 	EXPECT_TRUE(rows[1].expanded);
+}
+
+// A node's row is found from its path through the expanded groups, whether it is in view or not; the selection
+// comes in row order.
+TEST_F(TreeViewTest, EveryRowIsFoundWhereItStands) {
+	State().groups = {{0, 0, 0}, {}, {0}, {0, 0, 0, 0, 0, 0, 0, 0}, {0, 0}};
+	Show(0);
+	InterfacePtr<ITreeViewMgr> mgr(user->Widget(kFakePanelWidgetID, kTwoLevelTree), IID_ITREEVIEWMGR);
+	InterfacePtr<ITreeViewController> controller(mgr, IID_ITREEVIEWCONTROLLER);
+	const std::vector<std::vector<int32>> expansions = {{}, {4000}, {1000, 4000}, {2000, 3000, 5000}, {1000, 3000, 4000, 5000}};
+	for (const std::vector<int32>& expanded : expansions) {
+		for (int32 g = 1; g <= 5; ++g) mgr->CollapseNode(IntNodeID::Create(1000 * g));
+		for (int32 group : expanded) mgr->ExpandNode(IntNodeID::Create(group));
+		for (int32 row = 0; row < mgr->GetRowCount(); ++row)
+			EXPECT_EQ(mgr->GetRowOfNode(mgr->GetNodeAtRow(row)), row) << row << " of " << expanded.size() << " expanded";
+		const bool firstOpen = std::find(expanded.begin(), expanded.end(), 1000) != expanded.end();
+		EXPECT_EQ(mgr->GetRowOfNode(IntNodeID::Create(1002)) >= 0, firstOpen) << "an item of a collapsed group is no row";
+		EXPECT_EQ(mgr->GetRowOfNode(IntNodeID::Create(9000)), -1);
+	}
+	controller->Select(IntNodeID::Create(5000), kFalse, kFalse);
+	controller->Select(IntNodeID::Create(1003), kFalse, kFalse);
+	controller->Select(IntNodeID::Create(4001), kFalse, kFalse);
+	NodeIDList selected;
+	controller->GetSelectedItems(selected);
+	EXPECT_EQ(Items(selected), (std::vector<int32>{1003, 4001, 5000}));
 }
 
 TEST_F(TreeViewTest, ARowsTipIsAskedOfTheWidgetUnderTheMouse) {
