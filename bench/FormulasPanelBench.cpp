@@ -182,6 +182,26 @@ void BM_ShowSharedFormat(benchmark::State& state) {
 	state.counters["selected"] = static_cast<double>(state.range(0));
 }
 
+// A formula of n characters typed into the edit box in one go: each key costs what it changes, and the live result
+// follows once the typing is done, so the time per character stays flat as the formula grows.
+void BM_TypeALongFormula(benchmark::State& state) {
+	PanelDocument& doc = PanelDocument::Of(100);
+	if (!doc.Ready()) return state.SkipWithError("no document");
+	std::string text;
+	while (text.size() < static_cast<std::size_t>(state.range(0))) text += "1+";
+	text.back() = '1';
+	doc.EditMiddleFormula();
+	for (auto _ : state) {
+		state.PauseTiming();
+		doc.UI().SetText(kNumoUIFormulasPanelWidgetID, kNumoUIEditFormulaWidgetID, std::string());
+		state.ResumeTiming();
+		doc.UI().Type(text);
+	}
+	state.SetComplexityN(state.range(0));
+	state.SetItemsProcessed(state.iterations() * state.range(0));
+	doc.UI().PressKey(testkit::UserInterface::Key::kEscape);
+}
+
 }  // namespace
 
 // By size, so that each document is made once.
@@ -191,6 +211,7 @@ void BM_ShowSharedFormat(benchmark::State& state) {
 	BENCHMARK(BM_ModifyCommandAlone)->Arg(size)->Unit(benchmark::kMillisecond);         \
 	BENCHMARK(BM_ListRebuild)->Arg(size)->Unit(benchmark::kMillisecond)
 NUMO_PANEL_BENCHMARKS(100);
+BENCHMARK(BM_TypeALongFormula)->Arg(1000)->Arg(4000)->Arg(16000)->Arg(64000)->Complexity()->Unit(benchmark::kMillisecond);
 NUMO_PANEL_BENCHMARKS(1000);
 BENCHMARK(BM_ShowSharedFormat)->Arg(1000)->Unit(benchmark::kMillisecond);
 NUMO_PANEL_BENCHMARKS(10000);

@@ -36,15 +36,18 @@ namespace {
 
 using Access = NumoUIFormulasPanelAccess;
 
-// The widgets the observer hears, in the order it attaches to them.
+// The widgets the observer hears, in the order it attaches to them, and how.
 struct WidgetAttachment {
 	WidgetID widget;
 	PMIID protocol;
+	ISubject::AttachmentType type = ISubject::kRegularAttachment;
 };
 constexpr WidgetAttachment kWidgetAttachments[] = {
 	{kNumoUITreeViewWidgetID, IID_ITREEVIEWCONTROLLER},
 	{kNumoUIEditFormulaWidgetID, IID_IKEYFOCUS},
-	{kNumoUIEditFormulaWidgetID, IID_ITEXTCONTROLDATA},
+	// The live result follows the edit box once the user's action is done, not at each key of it: a key then costs
+	// what it changes, not a new reading of the whole text.
+	{kNumoUIEditFormulaWidgetID, IID_ITEXTCONTROLDATA, ISubject::kLazyAttachment},
 	{kNumoUIGoToFormulaButtonWidgetID, IID_ITRISTATECONTROLDATA},
 	{kNumoUINewFormulaButtonWidgetID, IID_ITRISTATECONTROLDATA},
 	{kNumoUIDeleteFormulaButtonWidgetID, IID_ITRISTATECONTROLDATA},
@@ -131,6 +134,8 @@ private:
 	void RebuildList(const Data& data);
 
 	// Their steps.
+	// Attaches to the widgets of kWidgetAttachments, each in its way, or detaches from them.
+	void AttachToWidgets(const Data& data, bool attach);
 	void ForgetDeletedFormula(const Data& data);
 	void ShowListSelection(const Data& data);
 	void ShowLiveResult(const Data& data);
@@ -152,7 +157,6 @@ const Observer::Route Observer::kRoutes[] = {
 	{IID_ITREEVIEWCONTROLLER, kNumoUITreeViewWidgetID, kTreeSelectionChangedMessage, &O::ListSelectionChanged, kNothingMore},
 	{IID_ITREEVIEWCONTROLLER, kNumoUITreeViewWidgetID, kTreeSelectionChangedByClickMessage, &O::ListSelectionChanged, kNothingMore},
 	{IID_IKEYFOCUS, kNumoUIEditFormulaWidgetID, kGotKeyFocusMessage, &O::StartEditing, kNothingMore},
-	{IID_ITEXTCONTROLDATA, kNumoUIEditFormulaWidgetID, kAnyMessage, nullptr, kLiveResult},
 	// The buttons.
 	{IID_ITRISTATECONTROLDATA, kNumoUINewFormulaButtonWidgetID, kTrueStateMessage, &O::NewFormulaPressed, kLiveResult},
 	{IID_ITRISTATECONTROLDATA, kNumoUIGoToFormulaButtonWidgetID, kTrueStateMessage, &O::GoToFormula, kLiveResult},
@@ -171,8 +175,9 @@ const Observer::Route Observer::kRoutes[] = {
 };
 // clang-format on
 
-// LazyUpdate's routes: the model's lazy broadcasts on the front document.
+// LazyUpdate's routes: the edit box's text, and the model's lazy broadcasts on the front document.
 const Observer::LazyRoute Observer::kLazyRoutes[] = {
+	{IID_ITEXTCONTROLDATA, &O::ShowLiveResult},
 	{IID_INUMOFORMULALIST, &O::RecountAndRebuildList},
 	{IID_INUMOFORMULA, &O::RebuildList},
 	{IID_INUMONAMETABLE, &O::RebuildList},
@@ -191,9 +196,8 @@ void Observer::Update(const ClassID& theChange, ISubject* theSubject, const PMII
 }
 
 void Observer::AutoAttach() {
-	for (const WidgetAttachment& a : kWidgetAttachments)
-		AttachToWidget(a.widget, a.protocol, IID_INUMOUIFORMULASPANELWIDGETOBSERVER, nil);
 	const Data data(this);
+	AttachToWidgets(data, true);
 	IIntData* intData = data.intData;
 	if (!NUMO_CHECK(intData)) return;
 	intData->Set(kNumoUIFormulaEditIdle);
@@ -204,9 +208,17 @@ void Observer::AutoAttach() {
 	NumoUIFormulasPanelFormatSection(data).ShowFormatAttributesFromFormulasTreeView();
 }
 
-void Observer::AutoDetach() {
-	for (const WidgetAttachment& a : kWidgetAttachments)
-		DetachFromWidget(a.widget, a.protocol, IID_INUMOUIFORMULASPANELWIDGETOBSERVER, nil);
+void Observer::AutoDetach() { AttachToWidgets(Data(this), false); }
+
+void Observer::AttachToWidgets(const Data& data, bool attach) {
+	for (const WidgetAttachment& a : kWidgetAttachments) {
+		InterfacePtr<ISubject> subject = Access::Widget<ISubject>(data.panelControlData, a.widget);
+		if (!subject) continue;
+		if (attach)
+			subject->AttachObserver(a.type, this, a.protocol, IID_INUMOUIFORMULASPANELWIDGETOBSERVER);
+		else
+			subject->DetachObserver(a.type, this, a.protocol, IID_INUMOUIFORMULASPANELWIDGETOBSERVER);
+	}
 }
 
 void Observer::LazyUpdate(ISubject*, const PMIID& protocol, const LazyNotificationData*) {

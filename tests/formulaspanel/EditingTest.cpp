@@ -242,6 +242,21 @@ TEST_F(EditingTest, TheLiveResultIsEmptyWithoutAValue) {
 	}
 }
 
+// Keys typed in one go cost what they change: the live result follows the edit box once the typing is done, not once
+// for each key (each writing of the result redraws it once).
+TEST_F(EditingTest, TheLiveResultIsComputedOncePerTypingNotOncePerKey) {
+	ASSERT_TRUE(PickCell(3, 1));
+	ASSERT_TRUE(FocusEditBox());
+	IControlView* result = ui->Widget(kPanel, kNumoUIFormulaResultTextWidgetID);
+	ASSERT_TRUE(result);
+	const int32 before = result->GetInvalidateCount();
+	ASSERT_TRUE(Type("=1+2+3+45"));
+	EXPECT_EQ(result->GetInvalidateCount() - before, 1);
+	EXPECT_EQ(Shown(kNumoUIFormulaResultTextWidgetID), "=51");
+	ASSERT_TRUE(Press(Key::kBackspace));
+	EXPECT_EQ(Shown(kNumoUIFormulaResultTextWidgetID), "=10") << "and after a key pressed on its own";
+}
+
 // Tab moves the focus along the number-format fields and never into the formula edit box.
 TEST_F(EditingTest, TabNeverFocusesTheFormulaEditBox) {
 	EnterFormula(3, 1, "=1");

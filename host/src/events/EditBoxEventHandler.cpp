@@ -21,8 +21,7 @@ bool16 MEditBoxEventHandler::KeyDown(IEvent* e) {
 	}
 	if (c == IEvent::kEscapeKey) return kFalse;
 
-	std::u32string s = text->GetString().GetText();
-	const auto length = static_cast<int32>(s.size());
+	const int32 length = text->GetString().Length();
 	int32 start = selection->GetSelectionStart();
 	int32 end = selection->GetSelectionEnd();
 	switch (e->GetVirtualKey()) {
@@ -53,15 +52,13 @@ bool16 MEditBoxEventHandler::KeyDown(IEvent* e) {
 			else if (c == IEvent::kDeleteKey && end < length) ++end;
 			else return kTrue;
 		}
-		s.erase(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
-		text->Type(s, start, start);
+		text->Type(start, end, std::u32string());
 		return kTrue;
 	}
 	if (c < 32) return kFalse;
 	const int32 maxChars = selection->GetMaxNumChars();
 	if (maxChars > 0 && length - (end - start) + 1 > maxChars) return kTrue;
-	s.replace(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start), 1, c);
-	text->Type(s, start + 1, start + 1);
+	text->Type(start, end, std::u32string(1, c));
 	return kTrue;
 }
 

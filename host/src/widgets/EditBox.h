@@ -18,8 +18,9 @@ public:
 				   bool16 notifyDuringTyping = kFalse) override;
 	const PMString& GetString() const override { return fText; }
 
-	// Puts the text and the selection as the user's typing leaves them, and broadcasts the change.
-	void Type(const std::u32string& text, int32 selectionStart, int32 selectionEnd);
+	// The user's typing: replaces the characters from start to end by the typed ones, in place, puts the caret after
+	// them and broadcasts the change. A key costs what it changes, not a copy of the whole text.
+	void Type(int32 start, int32 end, const std::u32string& typed);
 	// Sends kTextCommittedMessage when the text was typed into since it was last committed.
 	void Commit();
 	bool IsChanged() const { return fChanged; }

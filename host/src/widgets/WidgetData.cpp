@@ -125,12 +125,13 @@ void EditBoxText::SetString(const PMString& text, bool16 invalidate, bool16 noti
 	}
 }
 
-void EditBoxText::Type(const std::u32string& text, int32 selectionStart, int32 selectionEnd) {
-	PMString typed(text);
-	typed.SetTranslatable(kFalse);
-	fText = typed;
+void EditBoxText::Type(int32 start, int32 end, const std::u32string& typed) {
+	fText.Remove(start, end - start);
+	for (std::size_t i = 0; i < typed.size(); ++i) fText.InsertW(typed[i], start + static_cast<int32>(i));
+	fText.SetTranslatable(kFalse);
 	fChanged = true;
-	if (EditBoxSelection* selection = EditBoxSelectionOf(this)) selection->SetSelection(selectionStart, selectionEnd);
+	const int32 caret = start + static_cast<int32>(typed.size());
+	if (EditBoxSelection* selection = EditBoxSelectionOf(this)) selection->SetSelection(caret, caret);
 	InvalidateView(this);
 	Broadcast(kTextChangeStateMessage);
 }
