@@ -98,6 +98,15 @@ struct StepKind {
 	const char* usage;
 	std::function<Action(Args&)> parse;
 };
+// A form of a step, by the word that follows the step's keyword ("select cells", "expect text"), and its other
+// spellings; the forms of a step are a table as the step kinds are.
+struct StepForm {
+	std::vector<const char*> words;
+	std::function<Action(Args&)> parse;
+};
+// Parses the form whose word comes next; a SyntaxError that lists the words when none does.
+Action ParseForm(Args& args, const char* keyword, const std::vector<StepForm>& forms);
+
 void AddDocumentSteps(std::vector<StepKind>& kinds);
 void AddUserSteps(std::vector<StepKind>& kinds);
 void AddOutputSteps(std::vector<StepKind>& kinds);

@@ -95,6 +95,18 @@ bool Args::Take(const char* word) {
 	return true;
 }
 
+Action ParseForm(Args& args, const char* keyword, const std::vector<StepForm>& forms) {
+	for (const StepForm& form : forms)
+		for (const char* word : form.words)
+			if (args.Take(word)) return form.parse(args);
+	std::vector<const char*> words;
+	for (const StepForm& form : forms) words.insert(words.end(), form.words.begin(), form.words.end());
+	std::string known;
+	for (std::size_t i = 0; i < words.size(); ++i)
+		known += std::string(i == 0 ? "" : i + 1 == words.size() ? " or " : ", ") + words[i];
+	throw SyntaxError{std::string(keyword) + " what: " + known};
+}
+
 std::string Args::Word(const char* what) {
 	const Token& token = Next(what);
 	if (token.quoted) throw SyntaxError{std::string(what) + " is a word, not a quoted text"};

@@ -222,140 +222,171 @@ Action ExpectState(Args& args, const std::string& state) {
 	};
 }
 
+Action ExpectText(Args& args) {
+	const WidgetRef widget = args.Widget("the widget");
+	const std::string text = args.Text("the text");
+	args.End();
+	return [=](Context& c) { Compare("the text of " + widget.name, text, ReadState(c, widget).text, c); };
+}
+
+Action ExpectCell(Args& args) {
+	const CellsRef cells = args.Cells("the cell");
+	if (!cells.IsOneCell()) throw SyntaxError{"one cell shows a text, not " + cells.written};
+	const std::string text = args.Text("the text");
+	args.End();
+	return [=](Context& c) {
+		const UIDRef table = c.TableArea(cells);
+		Compare("cell " + cells.written, text, CellShown(table, cells.area.TopLeft()), c);
+	};
+}
+
+Action ExpectFormula(Args& args) {
+	const CellsRef cells = args.Cells("the cell");
+	if (!cells.IsOneCell()) throw SyntaxError{"one cell holds a formula, not " + cells.written};
+	const bool none = args.Take("none");
+	const std::string text = none ? std::string() : args.Text("the formula's text, or none");
+	args.End();
+	return [=](Context& c) {
+		const std::optional<std::string> formula = CellFormula(c.TableArea(cells), cells.area.TopLeft());
+		if (none || !formula) {
+			if (none != !formula)
+				throw CheckFailure{"the formula of " + cells.written, none ? "none" : Quote(text),
+								   formula ? Quote(*formula) : "none"};
+			c.out << "  ok: " << cells.written << " holds no formula\n";
+			return;
+		}
+		Compare("the formula of " + cells.written, text, *formula, c);
+	};
+}
+
+Action ExpectRow(Args& args) {
+	const WidgetRef tree = args.Widget("the list");
+	const int32 row = args.Number("the row", 1, 1 << 30);
+	const std::string text = args.Text("the row's text");
+	args.End();
+	return [=](Context& c) {
+		c.Widget(tree);
+		const int32 count = c.ui.RowCount(tree.window, tree.widget);
+		if (row > count)
+			throw CheckFailure{"row " + std::to_string(row) + " of " + tree.name, Quote(text),
+							   "no such row: the list has " + std::to_string(count)};
+		// The user scrolls the row into view to read it.
+		std::vector<RowState> rows = c.ui.RowsInView(tree.window, tree.widget);
+		auto find = [&] {
+			return std::find_if(rows.begin(), rows.end(), [&](const RowState& r) { return r.row == row - 1; });
+		};
+		if (find() == rows.end()) {
+			c.ui.ScrollTree(tree.window, tree.widget, row - 1);
+			rows = c.ui.RowsInView(tree.window, tree.widget);
+		}
+		const auto it = find();
+		Compare("row " + std::to_string(row) + " of " + tree.name, text, it == rows.end() ? "" : RowText(*it), c);
+	};
+}
+
+Action ExpectRows(Args& args) {
+	const WidgetRef tree = args.Widget("the list");
+	const int32 count = args.Number("the number of rows", 0, 1 << 30);
+	args.End();
+	return [=](Context& c) {
+		c.Widget(tree);
+		Compare("the number of rows of " + tree.name, std::to_string(count),
+				std::to_string(c.ui.RowCount(tree.window, tree.widget)), c);
+	};
+}
+
+Action ExpectAlert(Args& args) {
+	const std::string text = args.Text("the alert's text");
+	args.End();
+	return [=](Context& c) {
+		Compare("the last alert", text, c.alertTexts.empty() ? std::string("(no alert)") : c.alertTexts.back(), c);
+	};
+}
+
+Action ExpectAlerts(Args& args) {
+	const int32 count = args.Number("the number of alerts", 0, 1 << 30);
+	args.End();
+	return [=](Context& c) {
+		Compare("the number of alerts", std::to_string(count), std::to_string(c.alertTexts.size()), c);
+	};
+}
+
+Action ExpectDialog(Args& args) {
+	const std::string text = args.Text("a text the dialog shows");
+	args.End();
+	return [=](Context& c) {
+		const std::optional<ViewSnapshot> view = DialogView(c, UserInterface::kFrontDialog);
+		if (!view) throw CheckFailure{"a dialog showing " + Quote(text), Quote(text), "no dialog has come up"};
+		std::string shown = Quote(view->title);
+		bool found = view->title == text;
+		for (const WidgetState& w : view->widgets) {
+			if (!w.visible || w.text.empty()) continue;
+			found = found || w.text == text;
+			shown += ", " + Quote(w.text);
+		}
+		if (!found) throw CheckFailure{"the dialog to show " + Quote(text), Quote(text), shown};
+		c.out << "  ok: the dialog shows " << Quote(text) << "\n";
+	};
+}
+
+Action ExpectFocus(Args& args) {
+	std::optional<WidgetRef> widget;
+	if (!args.Take("document")) widget = args.Widget("the widget, or document");
+	args.End();
+	return [=](Context& c) {
+		const WidgetID focused = c.ui.FocusedWidget();
+		std::string actual = "document";
+		if (focused.IsValid()) {
+			actual = Hex(focused.Get());
+			for (const SessionWidgetName& name : WidgetNames())
+				if (name.widget == focused && name.widget != name.window) actual = name.name;
+		}
+		Compare("the key focus", widget ? widget->name : "document", actual, c);
+	};
+}
+
+Action ExpectStory(Args& args) {
+	const std::string place = args.Word("the frame");
+	const std::string text = args.Text("the text");
+	args.End();
+	return [=](Context& c) { Compare("the text of " + place, text, StoryShown(c.TextOf(place)), c); };
+}
+
+Action ExpectFront(Args& args) {
+	const std::string name = args.Text("the document's name, or none");
+	args.End();
+	return [=](Context& c) {
+		IDocument* front = c.host.FrontDocument();
+		Compare("the front document", name, front ? front->GetName().GetUTF8String() : "none", c);
+	};
+}
+
 Action Expect(Args& args) {
-	for (const char* state : {"enabled", "disabled", "visible", "hidden", "on", "off", "mixed"})
-		if (args.Take(state)) return ExpectState(args, state);
-	if (args.Take("text")) {
-		const WidgetRef widget = args.Widget("the widget");
-		const std::string text = args.Text("the text");
-		args.End();
-		return [=](Context& c) { Compare("the text of " + widget.name, text, ReadState(c, widget).text, c); };
-	}
-	if (args.Take("cell")) {
-		const CellsRef cells = args.Cells("the cell");
-		if (!cells.IsOneCell()) throw SyntaxError{"one cell shows a text, not " + cells.written};
-		const std::string text = args.Text("the text");
-		args.End();
-		return [=](Context& c) {
-			const UIDRef table = c.TableArea(cells);
-			Compare("cell " + cells.written, text, CellShown(table, cells.area.TopLeft()), c);
-		};
-	}
-	if (args.Take("formula")) {
-		const CellsRef cells = args.Cells("the cell");
-		if (!cells.IsOneCell()) throw SyntaxError{"one cell holds a formula, not " + cells.written};
-		const bool none = args.Take("none");
-		const std::string text = none ? std::string() : args.Text("the formula's text, or none");
-		args.End();
-		return [=](Context& c) {
-			const std::optional<std::string> formula = CellFormula(c.TableArea(cells), cells.area.TopLeft());
-			if (none || !formula) {
-				if (none != !formula)
-					throw CheckFailure{"the formula of " + cells.written, none ? "none" : Quote(text),
-									   formula ? Quote(*formula) : "none"};
-				c.out << "  ok: " << cells.written << " holds no formula\n";
-				return;
-			}
-			Compare("the formula of " + cells.written, text, *formula, c);
-		};
-	}
-	if (args.Take("row")) {
-		const WidgetRef tree = args.Widget("the list");
-		const int32 row = args.Number("the row", 1, 1 << 30);
-		const std::string text = args.Text("the row's text");
-		args.End();
-		return [=](Context& c) {
-			c.Widget(tree);
-			const int32 count = c.ui.RowCount(tree.window, tree.widget);
-			if (row > count)
-				throw CheckFailure{"row " + std::to_string(row) + " of " + tree.name, Quote(text),
-								   "no such row: the list has " + std::to_string(count)};
-			// The user scrolls the row into view to read it.
-			std::vector<RowState> rows = c.ui.RowsInView(tree.window, tree.widget);
-			auto find = [&] {
-				return std::find_if(rows.begin(), rows.end(), [&](const RowState& r) { return r.row == row - 1; });
-			};
-			if (find() == rows.end()) {
-				c.ui.ScrollTree(tree.window, tree.widget, row - 1);
-				rows = c.ui.RowsInView(tree.window, tree.widget);
-			}
-			const auto it = find();
-			Compare("row " + std::to_string(row) + " of " + tree.name, text, it == rows.end() ? "" : RowText(*it), c);
-		};
-	}
-	if (args.Take("rows")) {
-		const WidgetRef tree = args.Widget("the list");
-		const int32 count = args.Number("the number of rows", 0, 1 << 30);
-		args.End();
-		return [=](Context& c) {
-			c.Widget(tree);
-			Compare("the number of rows of " + tree.name, std::to_string(count),
-					std::to_string(c.ui.RowCount(tree.window, tree.widget)), c);
-		};
-	}
-	if (args.Take("alert")) {
-		const std::string text = args.Text("the alert's text");
-		args.End();
-		return [=](Context& c) {
-			Compare("the last alert", text, c.alertTexts.empty() ? std::string("(no alert)") : c.alertTexts.back(), c);
-		};
-	}
-	if (args.Take("alerts")) {
-		const int32 count = args.Number("the number of alerts", 0, 1 << 30);
-		args.End();
-		return [=](Context& c) {
-			Compare("the number of alerts", std::to_string(count), std::to_string(c.alertTexts.size()), c);
-		};
-	}
-	if (args.Take("dialog")) {
-		const std::string text = args.Text("a text the dialog shows");
-		args.End();
-		return [=](Context& c) {
-			const std::optional<ViewSnapshot> view = DialogView(c, UserInterface::kFrontDialog);
-			if (!view) throw CheckFailure{"a dialog showing " + Quote(text), Quote(text), "no dialog has come up"};
-			std::string shown = Quote(view->title);
-			bool found = view->title == text;
-			for (const WidgetState& w : view->widgets) {
-				if (!w.visible || w.text.empty()) continue;
-				found = found || w.text == text;
-				shown += ", " + Quote(w.text);
-			}
-			if (!found) throw CheckFailure{"the dialog to show " + Quote(text), Quote(text), shown};
-			c.out << "  ok: the dialog shows " << Quote(text) << "\n";
-		};
-	}
-	if (args.Take("focus")) {
-		std::optional<WidgetRef> widget;
-		if (!args.Take("document")) widget = args.Widget("the widget, or document");
-		args.End();
-		return [=](Context& c) {
-			const WidgetID focused = c.ui.FocusedWidget();
-			std::string actual = "document";
-			if (focused.IsValid()) {
-				actual = Hex(focused.Get());
-				for (const SessionWidgetName& name : WidgetNames())
-					if (name.widget == focused && name.widget != name.window) actual = name.name;
-			}
-			Compare("the key focus", widget ? widget->name : "document", actual, c);
-		};
-	}
-	if (args.Take("page")) return ExpectPage(args);
-	if (args.Take("story")) {
-		const std::string place = args.Word("the frame");
-		const std::string text = args.Text("the text");
-		args.End();
-		return [=](Context& c) { Compare("the text of " + place, text, StoryShown(c.TextOf(place)), c); };
-	}
-	if (args.Take("front")) {
-		const std::string name = args.Text("the document's name, or none");
-		args.End();
-		return [=](Context& c) {
-			IDocument* front = c.host.FrontDocument();
-			Compare("the front document", name, front ? front->GetName().GetUTF8String() : "none", c);
-		};
-	}
-	throw SyntaxError{"expect what: text, cell, formula, row, rows, alert, alerts, dialog, focus, story, front, page, "
-					  "enabled, disabled, visible, hidden, on, off or mixed"};
+	auto state = [](const char* word) {
+		return StepForm{{word}, [word](Args& a) { return ExpectState(a, word); }};
+	};
+	static const std::vector<StepForm> forms = {
+		{{"text"}, ExpectText},
+		{{"cell"}, ExpectCell},
+		{{"formula"}, ExpectFormula},
+		{{"row"}, ExpectRow},
+		{{"rows"}, ExpectRows},
+		{{"alert"}, ExpectAlert},
+		{{"alerts"}, ExpectAlerts},
+		{{"dialog"}, ExpectDialog},
+		{{"focus"}, ExpectFocus},
+		{{"story"}, ExpectStory},
+		{{"front"}, ExpectFront},
+		{{"page"}, ExpectPage},
+		state("enabled"),
+		state("disabled"),
+		state("visible"),
+		state("hidden"),
+		state("on"),
+		state("off"),
+		state("mixed"),
+	};
+	return ParseForm(args, "expect", forms);
 }
 
 }  // namespace

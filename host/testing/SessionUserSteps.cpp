@@ -72,99 +72,113 @@ bool ClickIntoDocument(Context& c) {
 	return false;
 }
 
-Action Select(Args& args) {
-	if (args.Take("nothing")) {
-		args.End();
-		return [](Context& c) {
-			const UIDRef document = c.Front();
-			if (ClickIntoDocument(c)) UserSelection(document).SelectNothing();
-		};
+Action SelectNothing(Args& args) {
+	args.End();
+	return [](Context& c) {
+		const UIDRef document = c.Front();
+		if (ClickIntoDocument(c)) UserSelection(document).SelectNothing();
+	};
+}
+
+Action SelectCells(Args& args) {
+	const CellsRef cells = args.Cells("the cells");
+	args.End();
+	return [cells](Context& c) {
+		const UIDRef table = c.TableArea(cells);
+		if (!ClickIntoDocument(c)) return;
+		if (!UserSelection(c.Front()).SelectCells(table, cells.area))
+			throw StepError{"the cells " + cells.written + " cannot be selected"};
+	};
+}
+
+Action SelectText(Args& args) {
+	const std::string place = args.Word("the frame or cell");
+	std::optional<std::string> search;
+	int32 from = -1, to = -1;
+	if (args.PeekQuoted()) {
+		search = args.Text("the text to select");
+	} else if (!args.AtEnd()) {
+		from = args.Number("the first character", 0, 1 << 30);
+		to = args.Number("the character after the last", 0, 1 << 30);
+		if (to < from) throw SyntaxError{"the selection ends before it starts"};
 	}
-	if (args.Take("cell") || args.Take("cells")) {
-		const CellsRef cells = args.Cells("the cells");
-		args.End();
-		return [cells](Context& c) {
-			const UIDRef table = c.TableArea(cells);
-			if (!ClickIntoDocument(c)) return;
-			if (!UserSelection(c.Front()).SelectCells(table, cells.area))
-				throw StepError{"the cells " + cells.written + " cannot be selected"};
-		};
-	}
-	if (args.Take("text")) {
-		const std::string place = args.Word("the frame or cell");
-		std::optional<std::string> search;
-		int32 from = -1, to = -1;
-		if (args.PeekQuoted()) {
-			search = args.Text("the text to select");
-		} else if (!args.AtEnd()) {
-			from = args.Number("the first character", 0, 1 << 30);
-			to = args.Number("the character after the last", 0, 1 << 30);
-			if (to < from) throw SyntaxError{"the selection ends before it starts"};
-		}
-		args.End();
-		return [=](Context& c) {
-			Context::Place text = c.TextOf(place);
-			int32 start = text.start, end = text.end;
-			if (search) {
-				const std::string shown = WideString(StoryText(text.story, text.start, text.end)).GetUTF8String();
-				const std::size_t at = shown.find(*search);
-				if (search->empty() || at == std::string::npos)
-					throw StepError{"the text of " + place + " holds no " + Quote(*search)};
-				start = text.start + WideString(shown.substr(0, at).c_str()).Length();
-				end = start + WideString(search->c_str()).Length();
-			} else if (from >= 0) {
-				if (text.start + to > text.end)
-					throw StepError{"the text of " + place + " has " + std::to_string(text.end - text.start) + " characters"};
-				start = text.start + from;
-				end = text.start + to;
-			}
-			if (!ClickIntoDocument(c)) return;
-			if (!UserSelection(c.Front()).SelectText(text.story, start, end))
-				throw StepError{"the text cannot be selected"};
-		};
-	}
-	if (args.Take("caret")) {
-		const std::string place = args.Word("the frame or cell");
-		int32 at = -1;
-		if (!args.AtEnd() && !args.Take("end")) at = args.Number("the place of the caret", 0, 1 << 30);
-		args.End();
-		return [=](Context& c) {
-			const Context::Place text = c.TextOf(place);
-			if (at >= 0 && text.start + at > text.end)
+	args.End();
+	return [=](Context& c) {
+		Context::Place text = c.TextOf(place);
+		int32 start = text.start, end = text.end;
+		if (search) {
+			const std::string shown = WideString(StoryText(text.story, text.start, text.end)).GetUTF8String();
+			const std::size_t at = shown.find(*search);
+			if (search->empty() || at == std::string::npos)
+				throw StepError{"the text of " + place + " holds no " + Quote(*search)};
+			start = text.start + WideString(shown.substr(0, at).c_str()).Length();
+			end = start + WideString(search->c_str()).Length();
+		} else if (from >= 0) {
+			if (text.start + to > text.end)
 				throw StepError{"the text of " + place + " has " + std::to_string(text.end - text.start) + " characters"};
-			if (!ClickIntoDocument(c)) return;
-			if (!UserSelection(c.Front()).PlaceCaret(text.story, at < 0 ? text.end : text.start + at))
-				throw StepError{"the caret cannot be placed there"};
-		};
-	}
-	if (args.Take("frame") || args.Take("frames")) {
-		std::vector<std::string> frames;
-		while (!args.AtEnd()) frames.push_back(args.Word("a frame"));
-		if (frames.empty()) throw SyntaxError{"missing the frames"};
-		return [frames](Context& c) {
-			std::vector<UIDRef> splines;
-			for (const std::string& f : frames) splines.push_back(c.Frame(f));
-			if (!ClickIntoDocument(c)) return;
-			if (!UserSelection(c.Front()).SelectFrames(splines)) throw StepError{"the frames cannot be selected"};
-		};
-	}
-	if (args.Take("row") || args.Take("rows")) {
-		const WidgetRef tree = args.Widget("the list");
-		std::vector<int32> rows;
-		if (args.Take("none")) {
-			args.End();
-		} else {
-			while (!args.AtEnd()) rows.push_back(args.Number("a row", 1, 1 << 30));
-			if (rows.empty()) throw SyntaxError{"missing the rows, or none"};
+			start = text.start + from;
+			end = text.start + to;
 		}
-		return [=](Context& c) {
-			std::vector<int32> indexes;
-			for (int32 row : rows) indexes.push_back(CheckRow(c, tree, row));
-			if (rows.empty()) RequireUsable(c, tree, "click");
-			c.ui.SelectRows(tree.window, tree.widget, indexes);
-		};
+		if (!ClickIntoDocument(c)) return;
+		if (!UserSelection(c.Front()).SelectText(text.story, start, end))
+			throw StepError{"the text cannot be selected"};
+	};
+}
+
+Action PlaceCaret(Args& args) {
+	const std::string place = args.Word("the frame or cell");
+	int32 at = -1;
+	if (!args.AtEnd() && !args.Take("end")) at = args.Number("the place of the caret", 0, 1 << 30);
+	args.End();
+	return [=](Context& c) {
+		const Context::Place text = c.TextOf(place);
+		if (at >= 0 && text.start + at > text.end)
+			throw StepError{"the text of " + place + " has " + std::to_string(text.end - text.start) + " characters"};
+		if (!ClickIntoDocument(c)) return;
+		if (!UserSelection(c.Front()).PlaceCaret(text.story, at < 0 ? text.end : text.start + at))
+			throw StepError{"the caret cannot be placed there"};
+	};
+}
+
+Action SelectFrames(Args& args) {
+	std::vector<std::string> frames;
+	while (!args.AtEnd()) frames.push_back(args.Word("a frame"));
+	if (frames.empty()) throw SyntaxError{"missing the frames"};
+	return [frames](Context& c) {
+		std::vector<UIDRef> splines;
+		for (const std::string& f : frames) splines.push_back(c.Frame(f));
+		if (!ClickIntoDocument(c)) return;
+		if (!UserSelection(c.Front()).SelectFrames(splines)) throw StepError{"the frames cannot be selected"};
+	};
+}
+
+Action SelectRows(Args& args) {
+	const WidgetRef tree = args.Widget("the list");
+	std::vector<int32> rows;
+	if (args.Take("none")) {
+		args.End();
+	} else {
+		while (!args.AtEnd()) rows.push_back(args.Number("a row", 1, 1 << 30));
+		if (rows.empty()) throw SyntaxError{"missing the rows, or none"};
 	}
-	throw SyntaxError{"select what: cell, cells, text, caret, frame, frames, row, rows or nothing"};
+	return [=](Context& c) {
+		std::vector<int32> indexes;
+		for (int32 row : rows) indexes.push_back(CheckRow(c, tree, row));
+		if (rows.empty()) RequireUsable(c, tree, "click");
+		c.ui.SelectRows(tree.window, tree.widget, indexes);
+	};
+}
+
+Action Select(Args& args) {
+	static const std::vector<StepForm> forms = {
+		{{"cell", "cells"}, SelectCells},
+		{{"text"}, SelectText},
+		{{"caret"}, PlaceCaret},
+		{{"frame", "frames"}, SelectFrames},
+		{{"row", "rows"}, SelectRows},
+		{{"nothing"}, SelectNothing},
+	};
+	return ParseForm(args, "select", forms);
 }
 
 Action Panel(Args& args) {

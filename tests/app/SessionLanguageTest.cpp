@@ -61,8 +61,11 @@ INSTANTIATE_TEST_SUITE_P(
 		BadLine{"UnknownWidget", "click Formulas.nothing", "no window or widget is named \"Formulas.nothing\""},
 		BadLine{"UnknownKey", "key Shift+Banana", "no key is called \"Banana\""},
 		BadLine{"UnknownModifier", "key Hyper+Tab", "no modifier key is called \"Hyper\""},
-		BadLine{"SelectWhat", "select everything", "select what: cell, cells, text"},
-		BadLine{"ExpectWhat", "expect weather \"fine\"", "expect what: text, cell"},
+		// The forms a step has are listed whole, from the step's table of forms.
+		BadLine{"SelectWhat", "select everything", "select what: cell, cells, text, caret, frame, frames, row, rows or nothing"},
+		BadLine{"ExpectWhat", "expect weather \"fine\"",
+				"expect what: text, cell, formula, row, rows, alert, alerts, dialog, focus, story, front, page, "
+				"enabled, disabled, visible, hidden, on, off or mixed"},
 		BadLine{"FrameName", "frame #2", "a frame's name starts with no #"},
 		BadLine{"AnswerValue", "answer OK Warning.message", "missing the value of Warning.message"},
 		BadLine{"HostCharacter", "cell T.A1 \"a\xEF\xBF\xBC\"", "the cell's text holds the character U+FFFC, which only the host places"},
