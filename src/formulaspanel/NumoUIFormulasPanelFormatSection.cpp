@@ -4,11 +4,16 @@
 #include "CmdUtils.h"
 #include "CreateObject.h"
 #include "IActiveContext.h"
+#include "IApplication.h"
 #include "IAttrReport.h"
 #include "IControlView.h"
+#include "IKeyBoard.h"
+#include "IKeyFocus.h"
 #include "INumoFormulaTextThread.h"
 #include "INumoUISelectionSuite.h"
+#include "IPanelControlData.h"
 #include "ISelectionManager.h"
+#include "ISession.h"
 #include "ITextAttrBoolean.h"
 #include "ITextAttrInt16.h"
 #include "ITextAttrString.h"
@@ -41,11 +46,9 @@ constexpr NumoUIFormatAttributes::Attribute kSectionAttributes[] = {
 };
 constexpr int32 kSectionAttributeCount = static_cast<int32>(std::size(kSectionAttributes));
 
-// When a field's rule acts: at each change of its text, or once its entry ends.
-enum class When { kEachChange, kEntryEnd, kNever };
-
-// The fields of the section, in the order they are shown: the attribute each edits, what its text must be, when a
-// text that passes is applied and when one that does not is refused.
+// The fields of the section, in the order they are shown: the attribute each edits and what its text must be. One
+// rule holds for all of them: a field is judged when its entry ends (Return, Enter, Tab, the key focus leaving it),
+// never while it is typed, and then applied, or refused with one alert.
 struct FormatField {
 	enum Kind { kCount, kPattern, kText };  // a whole number up to most; a pattern with a "#"; any text
 	WidgetID field;
@@ -53,21 +56,17 @@ struct FormatField {
 	Kind kind;
 	int32 most;
 	const char* alertKey;
-	When applied;
-	When refused;
 };
 constexpr FormatField kFormatFields[] = {
 	{kNumoUIDecimalPlacesEditWidgetID, kNumoFormulaDecimalPlacesAttrBoss, FormatField::kCount, kNumoUIMaxDecimalPlaces,
-	 kNumoUIIncorrectDecimalPlacesAlertKey, When::kEachChange, When::kEachChange},
+	 kNumoUIIncorrectDecimalPlacesAlertKey},
 	{kNumoUILeadingZerosEditWidgetID, kNumoFormulaLeadingZerosAttrBoss, FormatField::kCount, kNumoUIMaxLeadingZeros,
-	 kNumoUIIncorrectLeadingZerosAlertKey, When::kEachChange, When::kEachChange},
-	// A pattern may begin with its symbol, as "$#" does: it is refused only once its entry ends.
+	 kNumoUIIncorrectLeadingZerosAlertKey},
 	{kNumoUICurrencyFormatEditWidgetID, kNumoFormulaCurrencyFormatAttrBoss, FormatField::kPattern, 0,
-	 kNumoUIIncorrectCurrencyFormatAlertKey, When::kEachChange, When::kEntryEnd},
+	 kNumoUIIncorrectCurrencyFormatAlertKey},
 	{kNumoUIPercentageFormatEditWidgetID, kNumoFormulaPercentageFormatAttrBoss, FormatField::kPattern, 0,
-	 kNumoUIIncorrectPercentageFormatAlertKey, When::kEachChange, When::kEntryEnd},
-	{kNumoUIUserDefinedFormatEditWidgetID, kNumoFormulaCustomFormatAttrBoss, FormatField::kText, 0, nullptr,
-	 When::kEntryEnd, When::kNever},
+	 kNumoUIIncorrectPercentageFormatAlertKey},
+	{kNumoUIUserDefinedFormatEditWidgetID, kNumoFormulaCustomFormatAttrBoss, FormatField::kText, 0, nullptr},
 };
 
 const FormatField* FieldOf(const WidgetID& widget) {
@@ -76,23 +75,18 @@ const FormatField* FieldOf(const WidgetID& widget) {
 	return nullptr;
 }
 
-bool Due(When when, bool entryEnded) { return when == When::kEachChange || (when == When::kEntryEnd && entryEnded); }
-
-// What a field's text comes to by its rule; number is a count's value.
-enum class Verdict { kWaits, kPasses, kRefused };
-Verdict Judge(const FormatField& field, const PMString& text, int32& number) {
+// Whether a field's text can be applied; number is a count's value.
+bool Passes(const FormatField& field, const PMString& text, int32& number) {
 	switch (field.kind) {
 		case FormatField::kCount: {
-			// An emptied field is on its way to a new number.
-			if (text.IsEmpty()) return Verdict::kWaits;
 			int32 error = 0;
 			number = text.GetAsNumber(&error);
-			return error || number < 0 || number > field.most ? Verdict::kRefused : Verdict::kPasses;
+			return !text.IsEmpty() && !error && number >= 0 && number <= field.most;
 		}
-		case FormatField::kPattern: return text.Contains(PMString("#")) ? Verdict::kPasses : Verdict::kRefused;
-		case FormatField::kText: return Verdict::kPasses;
+		case FormatField::kPattern: return text.Contains(PMString("#"));
+		case FormatField::kText: return true;
 	}
-	return Verdict::kWaits;
+	return false;
 }
 
 // Puts the field's value into the list; false, logged, when the attribute cannot be made.
@@ -139,21 +133,31 @@ constexpr FormatGroup kFormatGroups[] = {
 
 bool NumoUIFormulasPanelFormatSection::FieldChanged(const WidgetID& widget, bool entryEnded) {
 	const FormatField* field = FieldOf(widget);
-	if (!field) return false;
+	if (!field || !entryEnded) return false;
 	const PMString text = Text(widget);
 	int32 number = 0;
-	switch (Judge(*field, text, number)) {
-		case Verdict::kWaits: return false;
-		case Verdict::kRefused:
-			if (Due(field->refused, entryEnded)) Refuse(field->alertKey);
-			return false;
-		case Verdict::kPasses: break;
+	if (!Passes(*field, text, number)) {
+		Refuse(field->alertKey);
+		return false;
 	}
-	if (!Due(field->applied, entryEnded)) return false;
 	AttrList attrList = std::make_shared<AttributeBossList>();
 	if (!AddValue(*attrList, *field, text, number)) return false;
 	ApplyChange(attrList);
 	return true;
+}
+
+void NumoUIFormulasPanelFormatSection::EndFieldEntry() {
+	ISession* session = GetExecutionContextSession();
+	InterfacePtr<IApplication> app(session ? session->QueryApplication() : nullptr);
+	InterfacePtr<IKeyBoard> keyBoard(app, IID_IKEYBOARD);
+	if (!keyBoard) return;
+	InterfacePtr<IKeyFocus> keyFocus(keyBoard->QueryKeyFocus());
+	InterfacePtr<IControlView> focused(keyFocus, IID_ICONTROLVIEW);
+	if (!focused || !FieldOf(focused->GetWidgetID())) return;
+	// Only a field of this panel: another panel's widget of the same ID is that panel's affair.
+	IPanelControlData* panel = fData.panelControlData;
+	if (!panel || panel->FindWidget(focused->GetWidgetID(), 9999) != focused.get()) return;
+	keyBoard->SetKeyFocus(nullptr);
 }
 
 void NumoUIFormulasPanelFormatSection::TypeChosen(const WidgetID& radio) {

@@ -14,7 +14,8 @@ class PMString;
 // The number-format section of the Formulas panel: six format-type radios, the fields and the check box of the
 // type's details, and the user-defined format. It shows the seven format attributes that the selected formulas
 // share (with none selected, the workspace's default text attributes), enables the groups that the shown type uses
-// and empties the others, and applies each change the user makes at once. It works on the widgets and data it is
+// and empties the others, and applies each change the user makes: a click at once, a field's text when its entry
+// ends. It works on the widgets and data it is
 // given for the length of one callback and keeps nothing between calls.
 class NumoUIFormulasPanelFormatSection {
 public:
@@ -27,9 +28,13 @@ public:
 
 	// What the user does in the section.
 	// The text of a field changed; entryEnded when the change is the end of its entry (Return, Enter, Tab or the
-	// key focus leaving the field after a change). The text is judged by the field's rule, and applied or refused
-	// with an alert at the moment the rule names for each; true when an attribute was applied.
+	// key focus leaving the field after a change). Only then is the text judged: applied, or refused with one alert,
+	// after which the section shows what the formulas hold, as it did before the entry. True when an attribute was
+	// applied.
 	bool FieldChanged(const WidgetID& field, bool entryEnded);
+	// Before the section or the list changes what it shows, a field whose entry is going on ends it, as the key
+	// focus leaving it does: its text is judged for the formulas it was typed for.
+	void EndFieldEntry();
 	// A format-type radio was turned on: the type goes to the formulas, and the section shows what they now share.
 	void TypeChosen(const WidgetID& radio);
 	// The thousands separator check box changed: its state goes to the formulas; nothing is shown again.

@@ -293,6 +293,7 @@ bool Observer::FormulaChanged(const Notification& n) {
 // The user picked rows of the list: while a formula is edited it is committed first, and a refusal keeps it.
 bool Observer::ListSelectionChanged(const Notification& n) {
 	const Data& data = n.data;
+	NumoUIFormulasPanelFormatSection(data).EndFieldEntry();
 	if (data.EditState() == kNumoUIFormulaEditIdle || data.SelectedFormulas().IsEmpty()) {
 		ShowListSelection(data);
 		return true;
@@ -408,12 +409,16 @@ bool Observer::FormatFieldChanged(const Notification& n) {
 }
 
 bool Observer::FormatTypeChosen(const Notification& n) {
-	NumoUIFormulasPanelFormatSection(n.data).TypeChosen(n.widget);
+	NumoUIFormulasPanelFormatSection section(n.data);
+	section.EndFieldEntry();
+	section.TypeChosen(n.widget);
 	return true;
 }
 
 bool Observer::ThousandsSeparatorChanged(const Notification& n) {
-	NumoUIFormulasPanelFormatSection(n.data).ThousandsSeparatorChanged();
+	NumoUIFormulasPanelFormatSection section(n.data);
+	section.EndFieldEntry();
+	section.ThousandsSeparatorChanged();
 	return true;
 }
 

@@ -14,7 +14,7 @@
 using testkit::UserAnswer;
 
 // The number-format section: what the selected formulas (or the workspace's defaults) share, each group enabled as
-// the format type asks, and every change applied at once.
+// the format type asks, every click applied at once and every field's text when its entry ends.
 class FormatSectionTest : public FormulasPanelFixture {
 protected:
 	void SetUp() override {
@@ -80,6 +80,7 @@ TEST_F(FormatSectionTest, ChoosingATypeAppliesItToEachSelectedFormula) {
 	EXPECT_EQ(ShownType(), 1);
 	EXPECT_EQ(Groups(), "110100");
 	ASSERT_TRUE(SetField(kNumoUIDecimalPlacesEditWidgetID, "2"));
+	Press(Key::kReturn);
 	EXPECT_EQ(Cell(3, 0), "7.00");
 	EXPECT_EQ(Cell(3, 2), ".25") << "no leading zero by default";
 	ASSERT_TRUE(Click(kNumoUIUseThousandsSeparatorCheckBoxWidgetID));
@@ -106,11 +107,11 @@ TEST_F(FormatSectionTest, MixedValuesShowEmptyOrMixed) {
 	ASSERT_TRUE(SelectRows({0}));
 	ASSERT_TRUE(ChooseType(1));
 	ASSERT_TRUE(SetField(kNumoUIDecimalPlacesEditWidgetID, "2"));
-	ASSERT_TRUE(Click(kNumoUIUseThousandsSeparatorCheckBoxWidgetID));
+	ASSERT_TRUE(Click(kNumoUIUseThousandsSeparatorCheckBoxWidgetID)) << "the click ends the field's entry first";
 	ASSERT_TRUE(SelectRows({1}));
 	ASSERT_TRUE(ChooseType(1));
 	ASSERT_TRUE(SetField(kNumoUIDecimalPlacesEditWidgetID, "3"));
-	ASSERT_TRUE(SelectRows({2}));
+	ASSERT_TRUE(SelectRows({2})) << "so does picking another row: the 3 goes to the row it was typed for";
 	ASSERT_TRUE(ChooseType(3));
 
 	ASSERT_TRUE(SelectRows({0, 1}));
@@ -131,62 +132,78 @@ TEST_F(FormatSectionTest, MixedValuesShowEmptyOrMixed) {
 	EXPECT_EQ(Cell(3, 1), "1200000.000%");
 }
 
-// A currency or percentage pattern without "#" is refused with the alert when it is committed, and the stored
-// pattern shown again; while it is typed it may begin with its symbol.
-TEST_F(FormatSectionTest, APatternWithoutANumberIsRefused) {
+// One rule for every field: while a text is typed nothing is applied and nothing refused, however it reads; when its
+// entry ends (Return, Enter, Tab, the key focus leaving) it is applied, or refused with one alert, and the field and
+// the formula then show what they had before the entry began.
+TEST_F(FormatSectionTest, EachFieldIsJudgedOnceWhenItsEntryEnds) {
 	ASSERT_TRUE(SelectRows({0}));
 	ASSERT_TRUE(ChooseType(2));
-	ui->ClearRecords();
-	ASSERT_TRUE(SetField(kNumoUICurrencyFormatEditWidgetID, "EUR #"));
-	EXPECT_TRUE(ui->Alerts().empty()) << "typed key by key, the pattern lacks its # until the end";
-	EXPECT_EQ(Cell(3, 0), "EUR 7");
-	Press(Key::kReturn);
-	EXPECT_TRUE(ui->Alerts().empty());
-	ASSERT_TRUE(SetField(kNumoUICurrencyFormatEditWidgetID, "# EUR"));
-	EXPECT_EQ(Cell(3, 0), "7 EUR");
-
-	ASSERT_TRUE(SetField(kNumoUICurrencyFormatEditWidgetID, "USD"));
-	EXPECT_TRUE(ui->Alerts().empty());
-	EXPECT_EQ(Cell(3, 0), "7 EUR") << "nothing applied";
-	Press(Key::kReturn);
-	ASSERT_EQ(ui->Alerts().size(), 1u);
-	EXPECT_EQ(ui->Alerts()[0].shown, "A currency format needs a # where the number goes.");
-	EXPECT_EQ(Shown(kNumoUICurrencyFormatEditWidgetID), "# EUR");
-	EXPECT_EQ(Cell(3, 0), "7 EUR");
-
-	ASSERT_TRUE(ChooseType(3));
-	EXPECT_EQ(Shown(kNumoUICurrencyFormatEditWidgetID), "") << "the type hides the currency pattern it still has";
-	const std::string percentage = Shown(kNumoUIPercentageFormatEditWidgetID);
-	ASSERT_TRUE(SetField(kNumoUIPercentageFormatEditWidgetID, "x"));
-	ASSERT_TRUE(ui->FocusDocument()) << "leaving the field commits it";
-	ASSERT_EQ(ui->Alerts().size(), 2u);
-	EXPECT_EQ(ui->Alerts().back().shown, "A percentage format needs a # where the number goes.");
-	EXPECT_EQ(Shown(kNumoUIPercentageFormatEditWidgetID), percentage);
-}
-
-// Decimal places and leading zeros take whole numbers in their range only; anything else is refused, not cut.
-TEST_F(FormatSectionTest, NumbersOutOfRangeAreRefused) {
-	ASSERT_TRUE(SelectRows({0}));
-	ASSERT_TRUE(ChooseType(1));
+	ASSERT_EQ(Cell(3, 0), "$7");
 	const struct {
+		const char* what;
+		int32 type;
 		WidgetID field;
 		const char* text;
-		bool refused;
+		std::function<void()> commit;
+		const char* applied;  // the cell afterwards; nil: refused
+		const char* alert;
 	} cases[] = {
-		{kNumoUIDecimalPlacesEditWidgetID, "3", false},	   {kNumoUIDecimalPlacesEditWidgetID, "70000", true},
-		{kNumoUIDecimalPlacesEditWidgetID, "-1", true},	   {kNumoUIDecimalPlacesEditWidgetID, "x", true},
-		{kNumoUILeadingZerosEditWidgetID, "3", false},	   {kNumoUILeadingZerosEditWidgetID, "65", true},
+		{"decimals", 2, kNumoUIDecimalPlacesEditWidgetID, "3", [&] { Press(Key::kReturn); }, "$7.000", nullptr},
+		{"decimals of 70000", 2, kNumoUIDecimalPlacesEditWidgetID, "70000", [&] { Press(Key::kReturn); }, nullptr,
+		 "Decimal places are a whole number from 0 to 15."},
+		{"decimals not a number", 2, kNumoUIDecimalPlacesEditWidgetID, "x", [&] { Press(Key::kTab); }, nullptr,
+		 "Decimal places are a whole number from 0 to 15."},
+		{"decimals emptied", 2, kNumoUIDecimalPlacesEditWidgetID, "", [&] { Press(Key::kEnter); }, nullptr,
+		 "Decimal places are a whole number from 0 to 15."},
+		{"leading zeros", 2, kNumoUILeadingZerosEditWidgetID, "65", [&] { ui->FocusDocument(); }, nullptr,
+		 "Leading zeros are a whole number from 0 to 64."},
+		{"currency", 2, kNumoUICurrencyFormatEditWidgetID, "EUR #", [&] { Press(Key::kReturn); }, "EUR 7.000", nullptr},
+		{"currency without #", 2, kNumoUICurrencyFormatEditWidgetID, "USD", [&] { Press(Key::kTab); }, nullptr,
+		 "A currency format needs a # where the number goes."},
+		{"percentage without #", 3, kNumoUIPercentageFormatEditWidgetID, "x", [&] { ui->FocusDocument(); }, nullptr,
+		 "A percentage format needs a # where the number goes."},
+		{"custom", 5, kNumoUIUserDefinedFormatEditWidgetID, "0.0", [&] { Press(Key::kReturn); }, "7.0", nullptr},
 	};
 	for (const auto& c : cases) {
-		SCOPED_TRACE(c.text);
+		SCOPED_TRACE(c.what);
+		if (ShownType() != c.type) {
+			ASSERT_TRUE(ChooseType(c.type));
+		}
+		ASSERT_TRUE(SelectRows({0}));
+		const std::string cellBefore = Cell(3, 0), fieldBefore = Shown(c.field);
 		ui->ClearRecords();
 		ASSERT_TRUE(SetField(c.field, c.text));
-		EXPECT_EQ(!ui->Alerts().empty(), c.refused);
+		EXPECT_TRUE(ui->Alerts().empty()) << "nothing is refused while the text is typed";
+		EXPECT_EQ(Cell(3, 0), cellBefore) << "nothing is applied while the text is typed";
+		c.commit();
+		if (c.applied) {
+			EXPECT_TRUE(ui->Alerts().empty());
+			EXPECT_EQ(Cell(3, 0), c.applied);
+			EXPECT_EQ(Shown(c.field), c.text);
+		} else {
+			ASSERT_EQ(ui->Alerts().size(), 1u) << "one alert for one mistake";
+			EXPECT_EQ(ui->Alerts()[0].shown, c.alert);
+			EXPECT_EQ(Cell(3, 0), cellBefore);
+			EXPECT_EQ(Shown(c.field), fieldBefore);
+		}
 	}
-	// Each key is applied as it is typed: 70000 got as far as 7; the refused texts left that as it was.
-	EXPECT_EQ(DecimalsOf(NthFormula(0)), 7);
-	EXPECT_EQ(Shown(kNumoUIDecimalPlacesEditWidgetID), "7");
-	EXPECT_EQ(Cell(3, 0), "000007.0000000");
+}
+
+// Picking other rows, a radio or the check box while a field's text is being typed ends its entry first: the text
+// is judged for the formulas it was typed for, before the section shows anything else.
+TEST_F(FormatSectionTest, AClickElsewhereEndsTheEntryOfAField) {
+	ASSERT_TRUE(SelectRows({0}));
+	ASSERT_TRUE(ChooseType(1));
+	ASSERT_TRUE(SetField(kNumoUIDecimalPlacesEditWidgetID, "4"));
+	ASSERT_TRUE(SelectRows({1}));
+	EXPECT_EQ(DecimalsOf(NthFormula(0)), 4);
+	EXPECT_NE(DecimalsOf(NthFormula(1)), 4);
+	ASSERT_TRUE(ChooseType(1));
+	ui->ClearRecords();
+	ASSERT_TRUE(SetField(kNumoUIDecimalPlacesEditWidgetID, "99"));
+	ASSERT_TRUE(ChooseType(2));
+	EXPECT_EQ(ui->Alerts().size(), 1u) << "refused once, as it would be at Return";
+	EXPECT_NE(DecimalsOf(NthFormula(1)), 99);
 }
 
 // The user-defined format is applied when its text is committed, not at each key.
@@ -221,6 +238,7 @@ TEST_F(FormatSectionTest, AFormatChangeOnATextSelectionLeavesTheNextPickAlone) {
 	ASSERT_EQ(SelectedRows(), (std::vector<int32>{0}));
 	ASSERT_TRUE(ChooseType(1));
 	ASSERT_TRUE(SetField(kNumoUIDecimalPlacesEditWidgetID, "1"));
+	Press(Key::kReturn);
 	EXPECT_EQ(Cell(3, 0), "7.0");
 	ASSERT_TRUE(PickCell(3, 1));
 	EXPECT_EQ(SelectedRows(), (std::vector<int32>{1})) << "the pick after the change is followed";
@@ -251,9 +269,9 @@ TEST_F(FormatSectionTest, TheLiveResultIsComputedAgainAfterEachAppliedChange) {
 	} cases[] = {
 		{"a format type chosen", [&] { return ChooseType(1); }, true},
 		{"the separator clicked", [&] { return Click(kNumoUIUseThousandsSeparatorCheckBoxWidgetID); }, true},
-		{"decimal places applied", [&] { return SetField(kNumoUIDecimalPlacesEditWidgetID, "2"); }, true},
-		{"decimal places emptied", [&] { return SetField(kNumoUIDecimalPlacesEditWidgetID, ""); }, false},
-		{"decimal places refused", [&] { return SetField(kNumoUIDecimalPlacesEditWidgetID, "x"); }, false},
+		{"decimal places typed", [&] { return SetField(kNumoUIDecimalPlacesEditWidgetID, "2"); }, false},
+		{"decimal places applied", [&] { Press(Key::kReturn); return true; }, true},
+		{"decimal places refused", [&] { return SetField(kNumoUIDecimalPlacesEditWidgetID, "x") && !Press(Key::kReturn); }, false},
 	};
 	int32 price = 2;
 	for (const auto& c : cases) {
