@@ -224,7 +224,12 @@ public:
 			formulaEditBoxTextControlData->SetString(PMString());
 			return;
 		}
-		if (editBoxWasEnabled) DisableEditFormula(panel);
+		if (editBoxWasEnabled) {
+			DisableEditFormula(panel);
+			return;
+		}
+		// Stopping an edit turned New on; with the edit box off it would start nothing.
+		Access::ChangeWidget(panel, kNumoUINewFormulaButtonWidgetID, Access::WidgetChange::kDisable, "newFormulaControlView");
 	}
 
 	void DisableEditFormula(IPanelControlData* panel) override {

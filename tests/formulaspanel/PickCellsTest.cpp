@@ -119,6 +119,24 @@ TEST_F(PickCellsTest, PickingOutsideTablesCommits) {
 	EXPECT_EQ(TriState(kNumoUISelectCellsButtonWidgetID), 2);
 }
 
+// After a commit made by a pick in body text, the edit box is off and so is New, which could start nothing there;
+// on an empty cell New is on again and starts a formula.
+TEST_F(PickCellsTest, NewIsOnOnlyWhereItStartsAFormula) {
+	StartFormula("=B2+B3");
+	ui->FocusDocument();
+	ASSERT_TRUE(selection->PlaceCaret(story, 2));
+	ASSERT_EQ(EditState(), kNumoUIFormulaEditIdle);
+	EXPECT_FALSE(Enabled(kNumoUIEditFormulaWidgetID));
+	EXPECT_FALSE(Enabled(kNumoUINewFormulaButtonWidgetID));
+
+	ASSERT_TRUE(PickCell(3, 2));
+	ASSERT_TRUE(Enabled(kNumoUINewFormulaButtonWidgetID));
+	const int32 before = FormulaCount();
+	ASSERT_TRUE(Click(kNumoUINewFormulaButtonWidgetID));
+	EXPECT_NE(EditState(), kNumoUIFormulaEditIdle) << "a new formula is being edited";
+	EXPECT_EQ(FormulaCount(), before + 1);
+}
+
 // With the button off, a change of the selection that leaves the focus in the box touches nothing.
 TEST_F(PickCellsTest, WithTheButtonOffPicksDoNothing) {
 	ASSERT_TRUE(PickCell(3, 1));
