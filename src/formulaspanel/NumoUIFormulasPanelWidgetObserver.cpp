@@ -266,6 +266,7 @@ void Observer::SetSelectedFormulasToFormulasPanelUIDListData(const Data& data) {
 // The document's formula list changed: the list is rebuilt, an edit of another formula ends, and the selection is
 // read again without the formulas a new-formula command has just made.
 bool Observer::FormulaListChanged(const Notification& n) {
+	const NodeIDList rowsBefore = Access::SelectedRows(n.data.panelControlData);
 	RebuildList(n.data);
 	UIDList excluded(Access::FrontDataBase());
 	auto* command = static_cast<IPMUnknown*>(n.changedBy);
@@ -278,10 +279,13 @@ bool Observer::FormulaListChanged(const Notification& n) {
 	IIntData* intData = n.data.intData;
 	if (!NUMO_CHECK(intData)) return false;
 	IPanelControlData* panel = n.data.panelControlData;
+	const bool idle = intData->Get() == kNumoUIFormulaEditIdle;
 	if (intData->Get() == kNumoUIFormulaEditActive) Utils<INumoUIPanelUtils>()->StopEdittingFormula(panel);
 	Access::TakeListSelection(n.data, &excluded);
 	Utils<INumoUIPanelUtils>()->UpdateInfoTextOfFormulaCount(panel, kNumoUIFormulaCountInfoTextWidgetID);
 	HandleGoToAndDeleteFormulaButtons(n.data);
+	// Selected rows whose formulas went elsewhere leave the edit box and the section as a deselection does.
+	if (idle && Access::SelectedRows(panel) != rowsBefore) ShowListSelection(n.data);
 	return true;
 }
 

@@ -1,3 +1,4 @@
+#include "CmdUtils.h"
 #include "INumoSelectionSuite.h"
 #include "ISelectionManager.h"
 #include "ITextTarget.h"
@@ -67,6 +68,30 @@ TEST_F(ListTest, GoToSelectsTheFormulasTextInTheDocument) {
 	EXPECT_EQ(selectedText(), "A4 / 2");
 	ASSERT_TRUE(ui->ClickRow(kPanel, kNumoUITreeViewWidgetID, 0));
 	EXPECT_EQ(selectedText(), "A4 / 2") << "a plain click only picks the row";
+}
+
+// A formula deleted elsewhere while its row is selected: the edit box follows the list, as it does when the row is
+// deselected. With two rows selected and one of them gone, the other is shown.
+TEST_F(ListTest, AFormulaDeletedElsewhereLeavesTheEditBoxFollowingTheList) {
+	const auto deleteElsewhere = [&](int32 n) {
+		InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kNumoDeleteFormulaCmdBoss));
+		cmd->SetItemList(UIDList(document.GetDataBase(), {NthFormula(n)}));
+		host->AsOneEntry([&] { ASSERT_EQ(CmdUtils::ProcessCommand(cmd), kSuccess); });
+	};
+	ASSERT_TRUE(SelectRows({0}));
+	ASSERT_EQ(Shown(kNumoUIEditFormulaWidgetID), "B2 + B3");
+	deleteElsewhere(0);
+	EXPECT_EQ(SelectedRows(), std::vector<int32>{});
+	EXPECT_EQ(Shown(kNumoUIEditFormulaWidgetID), "");
+	EXPECT_FALSE(Enabled(kNumoUIEditFormulaWidgetID));
+	EXPECT_EQ(Shown(kNumoUIFormulaResultTextWidgetID), "");
+
+	ASSERT_TRUE(SelectRows({0, 1}));
+	ASSERT_FALSE(Enabled(kNumoUIEditFormulaWidgetID));
+	deleteElsewhere(1);
+	EXPECT_EQ(SelectedRows(), std::vector<int32>{0});
+	EXPECT_EQ(Shown(kNumoUIEditFormulaWidgetID), "C2 * C3");
+	EXPECT_TRUE(Enabled(kNumoUIEditFormulaWidgetID));
 }
 
 // Delete removes every picked formula with one command, without asking.
