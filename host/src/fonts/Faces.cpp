@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -37,7 +38,13 @@ struct Match {
 // What fontconfig matches for a family name; no file when nothing is installed.
 Match MatchFamily(const std::string& family) {
 	Match match;
-	if (!FcInit()) return match;
+	// fontconfig's configuration lives for the process; it is let go when the process ends.
+	static const bool initialised = [] {
+		if (!FcInit()) return false;
+		std::atexit(FcFini);
+		return true;
+	}();
+	if (!initialised) return match;
 	FcPattern* pattern = FcPatternCreate();
 	FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
 	FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
