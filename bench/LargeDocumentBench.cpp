@@ -6,11 +6,11 @@
 // `largedocument_bench --write FOLDER` writes the documents, their sessions and CSV files of the same formulas for
 // the spreadsheets they are compared with (bench/compare-with-peers.sh), and runs nothing.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <malloc.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <chrono>

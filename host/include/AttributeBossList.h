@@ -3,10 +3,9 @@
 #include <vector>
 
 #include "HostAPI.h"
+#include "IAttrReport.h"
 #include "IPMUnknown.h"
 #include "InterfacePtr.h"
-
-#include "IAttrReport.h"
 
 // A set of text attributes, at most one per attribute class. The list keeps its own copies: an attribute put in
 // is copied, and changing an attribute the list holds changes nothing outside it. Read from text, an attribute

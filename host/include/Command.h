@@ -1,11 +1,11 @@
 #pragma once
 
+#include <string>
+
 #include "CPMUnknown.h"
 #include "HostAPI.h"
 #include "ICommand.h"
 #include "PMString.h"
-
-#include <string>
 
 // Base of command implementations. Do makes the change and returns kSuccess or an error; DoNotify broadcasts it
 // and runs only after a successful Do. When Do fails the host undoes what it changed, so a failed command leaves

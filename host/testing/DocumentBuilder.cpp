@@ -1,9 +1,9 @@
 #include "DocumentBuilder.h"
 
 #include "CmdUtils.h"
-#include "IBoundsData.h"
 #include "CreateObject.h"
 #include "IAttrReport.h"
+#include "IBoundsData.h"
 #include "ICellContent.h"
 #include "IDocument.h"
 #include "IFrameUtils.h"

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "AttributeBossList.h"
+#include "GridArea.h"
 #include "IAttrReport.h"
 #include "ICommand.h"
-#include "GridArea.h"
 #include "ICreateFrameData.h"
 #include "PMRect.h"
 #include "RangeData.h"

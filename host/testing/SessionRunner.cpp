@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "CreateObject.h"
+#include "DocumentBuilder.h"
 #include "IFrameList.h"
 #include "IHierarchy.h"
 #include "IMultiColumnTextFrame.h"
@@ -13,7 +14,6 @@
 #include "ITableModel.h"
 #include "ITextFrameColumn.h"
 #include "ITextModel.h"
-#include "DocumentBuilder.h"
 #include "SessionInternal.h"
 #include "documents/DocumentManager.h"
 

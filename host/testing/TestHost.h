@@ -10,8 +10,8 @@
 #include "ISession.h"
 #include "PlugInRegistration.h"
 #include "PlugInResources.h"
-#include "UIDRef.h"
 #include "TestProbe.h"
+#include "UIDRef.h"
 #include "runtime/HostRuntime.h"
 
 namespace testkit {

@@ -6,9 +6,9 @@
 #include "core/HostEntry.h"
 #include "dialogs/UserDialogs.h"
 #include "events/EventDispatch.h"
-#include "widgets/KeyBoard.h"
 #include "panels/Palettes.h"
 #include "treeviews/TreeViewImpl.h"
+#include "widgets/KeyBoard.h"
 #include "widgets/WidgetFactory.h"
 #include "widgets/Windows.h"
 

@@ -10,8 +10,8 @@
 #include "NumoFormulaText.h"
 #include "NumoModelImpls.h"
 #include "NumoTerm.h"
-#include "TableIDs.h"
 #include "NumoWorkspace.h"
+#include "TableIDs.h"
 #include "numo/lang/CellReference.h"
 #include "numo/lang/TextUtil.h"
 

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "IDataBase.h"
-#include "numo/lang/Parser.h"
 #include "NumoFormulaText.h"
-#include "numo/lang/CellReference.h"
 #include "UIDRef.h"
 #include "WideString.h"
+#include "numo/lang/CellReference.h"
+#include "numo/lang/Parser.h"
 
 // What the model's commands do to formulas, inside the command that does it: every change is recorded, so a failed
 // command leaves the document as it was.

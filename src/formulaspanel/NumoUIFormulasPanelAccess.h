@@ -1,8 +1,8 @@
 #pragma once
 
-#include "IPanelControlData.h"
 #include "IControlView.h"
 #include "IDocument.h"
+#include "IPanelControlData.h"
 #include "InterfacePtr.h"
 #include "NodeID.h"
 #include "PMString.h"

@@ -1,6 +1,6 @@
 #include "MErasablePanelView.h"
-#include "PlugInRegistration.h"
 #include "NumoUIID.h"
+#include "PlugInRegistration.h"
 
 // The Formulas panel's sizes: always 207 wide; 79 or 187 high, or from 193 up to 2048 in steps of 20.
 class NumoUIFormulasPanelControlView : public MErasablePanelView {

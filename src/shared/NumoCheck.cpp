@@ -7,9 +7,9 @@
 #include <ctime>
 
 #include "FileUtils.h"
-#include "NumoTerm.h"
 #include "ILogFolderUtils.h"
 #include "InterfacePtr.h"
+#include "NumoTerm.h"
 #include "UtilsBoss.h"
 
 namespace numo {

@@ -29,8 +29,8 @@
 #include "ITextModelCmds.h"
 #include "IWideStringData.h"
 #include "NumoModelIDs.h"
-#include "docfile/CellNames.h"
 #include "core/ObjectModel.h"
+#include "docfile/CellNames.h"
 #include "documents/DocumentManager.h"
 
 namespace {

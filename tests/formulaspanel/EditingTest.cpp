@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "CreateObject.h"
-#include "INumoSelectionSuite.h"
 #include "FormulasPanelFixture.h"
+#include "INumoSelectionSuite.h"
 #include "TextIDs.h"
 
 class EditingTest : public FormulasPanelFixture {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "CreateObject.h"
+#include "FormulasPanelFixture.h"
 #include "IAttrReport.h"
 #include "IComposeScanner.h"
 #include "INumoFormulaFormatType.h"
@@ -9,7 +10,6 @@
 #include "ITextAttrInt16.h"
 #include "ITextModel.h"
 #include "TextIDs.h"
-#include "FormulasPanelFixture.h"
 
 using testkit::UserAnswer;
 

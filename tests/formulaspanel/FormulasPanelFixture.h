@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "CmdUtils.h"
+#include "DocumentTest.h"
 #include "IAttrReport.h"
 #include "IComposeScanner.h"
-#include "DocumentTest.h"
-#include "IStringData.h"
 #include "IIntData.h"
 #include "INumoFormula.h"
 #include "INumoFormulaList.h"
 #include "INumoFormulaTextThread.h"
+#include "IStringData.h"
 #include "ITextAttrInt16.h"
 #include "ITextModel.h"
 #include "IUIDListData.h"

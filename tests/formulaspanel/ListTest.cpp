@@ -1,8 +1,8 @@
 #include "CmdUtils.h"
+#include "FormulasPanelFixture.h"
 #include "INumoSelectionSuite.h"
 #include "ISelectionManager.h"
 #include "ITextTarget.h"
-#include "FormulasPanelFixture.h"
 
 // The formula list: every formula of the front document with its result, the rows the user picks, the go-to and
 // delete buttons, the count and the tips.

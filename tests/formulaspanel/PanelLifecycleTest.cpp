@@ -1,3 +1,4 @@
+#include "FormulasPanelFixture.h"
 #include "INumoContext.h"
 #include "INumoContextAccess.h"
 #include "INumoFormulaLocation.h"
@@ -5,7 +6,6 @@
 #include "ISubject.h"
 #include "IUIDData.h"
 #include "NumoTerm.h"
-#include "FormulasPanelFixture.h"
 
 // The panel shown, hidden and closed, the front document changing under it, and what it tells the model.
 class PanelLifecycleTest : public FormulasPanelFixture {

@@ -1,11 +1,11 @@
 #include "ColumnLetterCases.h"
 #include "CreateObject.h"
+#include "FormulasPanelFixture.h"
 #include "INumoName.h"
 #include "INumoUIPanelUtils.h"
 #include "IWideStringData.h"
 #include "IWidgetParent.h"
 #include "UtilsBoss.h"
-#include "FormulasPanelFixture.h"
 
 // The panel operations that every panel and dialog uses: column letters, special-character codes, names for
 // copies, count texts and the search for a dialog's root.

@@ -1,5 +1,5 @@
-#include "IPanelDetailController.h"
 #include "FormulasPanelFixture.h"
+#include "IPanelDetailController.h"
 
 // The panel's sizes and its three detail levels, the level kept with the panel from one session to the next.
 class PanelViewTest : public FormulasPanelFixture {

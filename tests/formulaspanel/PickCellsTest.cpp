@@ -1,5 +1,5 @@
-#include "IRangeData.h"
 #include "FormulasPanelFixture.h"
+#include "IRangeData.h"
 #include "TableNameQuotingCases.h"
 
 // With the select-cells button on, cells picked in the document go into the formula being edited as references,

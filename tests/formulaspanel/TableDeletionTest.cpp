@@ -1,5 +1,5 @@
-#include "ITableCommandData.h"
 #include "FormulasPanelFixture.h"
+#include "ITableCommandData.h"
 
 // The user deletes rows, columns or a whole table in the document: the formulas of the cells that go leave the list
 // as if the panel's delete button had taken them, and the rows left show what their formulas read now.

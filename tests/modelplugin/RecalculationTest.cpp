@@ -4,13 +4,13 @@
 #include <string>
 
 #include "DocumentBuilder.h"
+#include "IAttrReport.h"
 #include "IBoolData.h"
 #include "IDocument.h"
-#include "IAttrReport.h"
 #include "IIntData.h"
+#include "INumoContextMgr.h"
 #include "INumoFormulaFormatType.h"
 #include "INumoFormulaTextThread.h"
-#include "INumoContextMgr.h"
 #include "IOwnedItem.h"
 #include "IStringData.h"
 #include "ITableCommandData.h"

@@ -4,8 +4,8 @@
 #include "CreateObject.h"
 #include "ErrorUtils.h"
 #include "InterfacePtr.h"
-#include "core/HostEntry.h"
 #include "core/HostContext.h"
+#include "core/HostEntry.h"
 #include "core/HostProbe.h"
 #include "core/Journal.h"
 

@@ -7,8 +7,8 @@
 
 #include "CreateObject.h"
 #include "HostIDs.h"
-#include "core/HostContext.h"
 #include "core/HexText.h"
+#include "core/HostContext.h"
 
 namespace host {
 

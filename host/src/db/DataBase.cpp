@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "UIDRef.h"
-
 #include "core/HostContext.h"
 #include "core/Journal.h"
 #include "core/ObjectModel.h"

@@ -13,8 +13,8 @@
 #include "core/HostEntry.h"
 #include "dialogs/UserAnswer.h"
 #include "dialogs/UserDialogs.h"
-#include "widgets/KeyBoard.h"
 #include "treeviews/TreeViewImpl.h"
+#include "widgets/KeyBoard.h"
 #include "widgets/WidgetFactory.h"
 #include "widgets/Windows.h"
 

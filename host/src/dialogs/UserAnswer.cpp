@@ -9,11 +9,11 @@
 #include "ITextControlData.h"
 #include "ITriStateControlData.h"
 #include "InterfacePtr.h"
+#include "core/HexText.h"
 #include "dialogs/DialogImpl.h"
 #include "events/EventDispatch.h"
 #include "widgets/KeyBoard.h"
 #include "widgets/WidgetFactory.h"
-#include "core/HexText.h"
 
 namespace host {
 namespace ui {

@@ -2,15 +2,15 @@
 
 #include <cstring>
 
+#include "CreateObject.h"
+#include "DrawingIDs.h"
+#include "IDocument.h"
 #include "IFrameList.h"
 #include "IGeometry.h"
 #include "IHierarchy.h"
 #include "IMultiColumnTextFrame.h"
 #include "ITableModel.h"
 #include "ITableModelList.h"
-#include "CreateObject.h"
-#include "DrawingIDs.h"
-#include "IDocument.h"
 #include "InterfacePtr.h"
 #include "LayoutIDs.h"
 #include "PlugInRegistration.h"

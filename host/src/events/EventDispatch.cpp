@@ -1,8 +1,8 @@
-#include "CreateObject.h"
 #include "events/EventDispatch.h"
 
 #include <vector>
 
+#include "CreateObject.h"
 #include "DialogIDs.h"
 #include "IDialog.h"
 #include "IEditBoxAttributes.h"

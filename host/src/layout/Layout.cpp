@@ -1,4 +1,6 @@
 // Spreads, pages, page items, text frames and their columns, parcels, and the commands that make frames.
+#include "layout/Layout.h"
+
 #include <algorithm>
 
 #include "Command.h"
@@ -7,8 +9,6 @@
 #include "ICreateFrameData.h"
 #include "IFrameUtils.h"
 #include "IGeometry.h"
-#include "ITableModel.h"
-#include "ITableModelList.h"
 #include "IHierarchy.h"
 #include "IMultiColumnTextFrame.h"
 #include "INewPageItemCmdData.h"
@@ -18,18 +18,19 @@
 #include "ISpread.h"
 #include "ISpreadList.h"
 #include "ISubject.h"
+#include "ITableModel.h"
+#include "ITableModelList.h"
 #include "ITextFrameColumn.h"
 #include "ITextParcelList.h"
 #include "InterfacePtr.h"
 #include "PlugInRegistration.h"
-#include "text/RememberValue.h"
 #include "core/HostResourceRegistrar.h"
-#include "core/RuntimeListener.h"
 #include "core/Journal.h"
+#include "core/RuntimeListener.h"
 #include "layout/Geometry.h"
-#include "layout/Layout.h"
 #include "layout/TableFrames.h"
 #include "text/ImplementationCheck.h"
+#include "text/RememberValue.h"
 #include "text/TextModel.h"
 
 namespace host {

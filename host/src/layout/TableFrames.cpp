@@ -15,8 +15,8 @@
 #include "PlugInRegistration.h"
 #include "core/HostContext.h"
 #include "core/HostResourceRegistrar.h"
-#include "core/RuntimeListener.h"
 #include "core/Journal.h"
+#include "core/RuntimeListener.h"
 #include "layout/Layout.h"
 #include "text/ImplementationCheck.h"
 

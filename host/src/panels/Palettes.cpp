@@ -10,9 +10,9 @@
 #include "PlugInResources.h"
 #include "core/HostContext.h"
 #include "core/HostEntry.h"
-#include "widgets/KeyBoard.h"
 #include "panels/PanelData.h"
 #include "treeviews/TreeViewImpl.h"
+#include "widgets/KeyBoard.h"
 #include "widgets/WidgetFactory.h"
 #include "widgets/Windows.h"
 

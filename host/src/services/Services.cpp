@@ -10,8 +10,8 @@
 #include "ISignalMgr.h"
 #include "InterfacePtr.h"
 #include "PlugInRegistration.h"
-#include "core/HostEntry.h"
 #include "core/HostContext.h"
+#include "core/HostEntry.h"
 #include "core/HostResourceRegistrar.h"
 #include "services/Signals.h"
 

@@ -5,8 +5,8 @@
 #include "CPMUnknown.h"
 #include "IActiveContext.h"
 #include "IDocument.h"
-#include "IWorkspace.h"
 #include "ISession.h"
+#include "IWorkspace.h"
 #include "InterfacePtr.h"
 
 namespace host {

@@ -19,9 +19,9 @@
 #include "ITextStoryThread.h"
 #include "InterfacePtr.h"
 #include "PlugInRegistration.h"
-#include "text/RememberValue.h"
 #include "core/HostResourceRegistrar.h"
 #include "text/ImplementationCheck.h"
+#include "text/RememberValue.h"
 #include "text/TextModel.h"
 
 namespace host {

@@ -12,8 +12,8 @@
 #include "ITextAttributes.h"
 #include "InterfacePtr.h"
 #include "PlugInRegistration.h"
-#include "text/RememberValue.h"
 #include "core/HostResourceRegistrar.h"
+#include "text/RememberValue.h"
 
 namespace host {
 namespace {

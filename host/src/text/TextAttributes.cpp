@@ -12,12 +12,12 @@
 #include "ITextAttrInt32.h"
 #include "ITextAttrString.h"
 #include "ITextAttrUID.h"
-#include "WideString.h"
 #include "ITextAttributes.h"
 #include "InterfacePtr.h"
 #include "PlugInRegistration.h"
-#include "text/RememberValue.h"
+#include "WideString.h"
 #include "core/HostResourceRegistrar.h"
+#include "text/RememberValue.h"
 
 namespace host {
 namespace {

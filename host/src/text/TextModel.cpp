@@ -5,22 +5,22 @@
 
 #include "CommandJournal.h"
 #include "CreateObject.h"
+#include "ICellContent.h"
 #include "IComposeScanner.h"
 #include "IDocument.h"
+#include "IFrameList.h"
 #include "IItemStrand.h"
 #include "IOwnedItem.h"
 #include "IStoryList.h"
 #include "ITextAttrUID.h"
 #include "ITextAttributes.h"
-#include "ITextStoryThread.h"
-#include "ICellContent.h"
-#include "IFrameList.h"
 #include "ITextParcelList.h"
+#include "ITextStoryThread.h"
 #include "LayoutIDs.h"
 #include "PlugInRegistration.h"
-#include "text/RememberValue.h"
 #include "core/HostResourceRegistrar.h"
 #include "text/ImplementationCheck.h"
+#include "text/RememberValue.h"
 
 namespace host {
 

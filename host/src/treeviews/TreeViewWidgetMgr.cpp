@@ -1,5 +1,5 @@
-#include "CreateObject.h"
 #include "CTreeViewWidgetMgr.h"
+#include "CreateObject.h"
 #include "IControlView.h"
 #include "IPanelControlData.h"
 #include "ITextControlData.h"

@@ -4,8 +4,8 @@
 #include "IDialog.h"
 #include "InterfacePtr.h"
 #include "core/HostContext.h"
-#include "panels/PanelData.h"
 #include "panels/Palettes.h"
+#include "panels/PanelData.h"
 #include "widgets/KeyBoard.h"
 #include "widgets/Windows.h"
 

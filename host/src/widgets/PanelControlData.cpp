@@ -1,7 +1,7 @@
 #include <vector>
 
-#include "CreateObject.h"
 #include "CPMUnknown.h"
+#include "CreateObject.h"
 #include "IControlView.h"
 #include "IKeyBoard.h"
 #include "IPanelControlData.h"

@@ -1,8 +1,8 @@
 // The data of the host's widgets: texts, edit box selections, tri-states and the parent chain.
 #include <algorithm>
 
-#include "CreateObject.h"
 #include "CPMUnknown.h"
+#include "CreateObject.h"
 #include "IControlView.h"
 #include "IPanelControlData.h"
 #include "ISubject.h"

@@ -10,12 +10,12 @@
 #include "ITextControlData.h"
 #include "IWidgetParent.h"
 #include "IWindow.h"
+#include "core/HexText.h"
 #include "core/HostContext.h"
 #include "core/ObjectModel.h"
 #include "widgets/KeyBoard.h"
 #include "widgets/WidgetExtension.h"
 #include "widgets/Windows.h"
-#include "core/HexText.h"
 
 namespace host {
 namespace ui {

@@ -6,8 +6,8 @@
 #include "IControlView.h"
 #include "IObserver.h"
 #include "ITriStateControlData.h"
-#include "PMString.h"
 #include "InterfacePtr.h"
+#include "PMString.h"
 #include "PlugInRegistration.h"
 #include "ViewResources.h"
 

@@ -1,17 +1,16 @@
-#include "CreateObject.h"
 #include "widgets/WidgetSnapshot.h"
 
-
+#include "CreateObject.h"
 #include "IEditBoxAttributes.h"
 #include "IPanelControlData.h"
 #include "ITextControlData.h"
 #include "ITriStateControlData.h"
 #include "IWindow.h"
 #include "InterfacePtr.h"
+#include "core/HexText.h"
 #include "widgets/KeyBoard.h"
 #include "widgets/WidgetExtension.h"
 #include "widgets/WidgetFactory.h"
-#include "core/HexText.h"
 
 namespace host {
 namespace ui {

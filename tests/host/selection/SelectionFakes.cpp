@@ -1,6 +1,5 @@
 #include "SelectionFakes.h"
 
-
 #include "CreateObject.h"
 #include "HostFakes.h"
 #include "PlugInRegistration.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "IntNodeID.h"
 #include "ITreeViewController.h"
 #include "ITreeViewMgr.h"
+#include "IntNodeID.h"
 #include "InterfacePtr.h"
 #include "UIFixture.h"
 
