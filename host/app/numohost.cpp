@@ -59,10 +59,16 @@ public:
 	~RunFolder() { Remove(fPath); }
 
 	bool Make() {
+		// The signals wait from before the folder is made, so none can end the run between the two.
+		sigset_t signals;
+		sigemptyset(&signals);
+		sigaddset(&signals, SIGINT);
+		sigaddset(&signals, SIGTERM);
+		pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 		std::string pattern = (std::filesystem::temp_directory_path() / "numohost-XXXXXX").string();
 		if (!mkdtemp(pattern.data())) return false;
 		fPath = pattern;
-		RemoveOnSignals();
+		RemoveOnSignals(signals);
 		return true;
 	}
 	const std::string& Path() const { return fPath; }
@@ -78,12 +84,7 @@ private:
 
 	// The two signals wait for a thread of their own, which removes the folder and then ends the process by the
 	// same signal, so whoever started the run learns how it ended.
-	void RemoveOnSignals() const {
-		sigset_t signals;
-		sigemptyset(&signals);
-		sigaddset(&signals, SIGINT);
-		sigaddset(&signals, SIGTERM);
-		pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+	void RemoveOnSignals(sigset_t signals) const {
 		std::thread([signals, path = fPath] {
 			int signal = 0;
 			if (sigwait(&signals, &signal) != 0) return;
