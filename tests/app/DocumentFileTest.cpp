@@ -306,7 +306,7 @@ std::vector<Refused> RefusedCases() {
 		{"DeepValues", Doc(R"("names": )" + std::string(100, '[') + std::string(100, ']')), "nested deeper than 64 levels"},
 		{"StoryNoObject", Doc(R"("stories": ["text"])"), "story 1: a story must be an object, not a text"},
 		{"FrameColumns", Doc(R"("stories": [{"frames": [{"columns": 0}]}])"),
-		 "story 1: frame 1: the number of columns must lie from 1 to 100, not 0"},
+		 "story 1: frame 1: the member \"columns\" must be a whole number from 1 to 100, not 0"},
 		{"TextWithAnchor", Doc(R"("stories": [{"text": "a\ufffcb"}])"), "U+FFFC, which only the host places in text"},
 		{"TableInCell", Doc(R"("stories": [{"text": {"table": {"rows": 1, "columns": 1, "cells": [[{"table": {}}]]}}}])"),
 		 "cell A1: a table cannot stand in a table's cell"},
@@ -315,7 +315,7 @@ std::vector<Refused> RefusedCases() {
 		{"TooManyCells", Doc(R"("stories": [{"text": [{"table": {"rows": 10000, "columns": 10}},
 			{"table": {"rows": 10000, "columns": 10}}, {"table": {"rows": 10000, "columns": 1}}]}])"),
 		 "story 1: run 3: table 3: the document's tables hold more than 200000 cells"},
-		{"TooManyStories", Doc(R"("stories": [)" + Repeated("{}", 10001) + "]"), "the document has more than 10000 stories"},
+		{"TooManyStories", Doc(R"("stories": [)" + Repeated("{}", 10001) + "]"), "the member \"stories\" holds more than 10000 stories"},
 		{"TooManyFrames", Doc(R"("stories": [{}, {"frames": [)" + Repeated("{}", 10000) + "]}]"),
 		 "story 2: frame 10000: the document has more than 10000 frames"},
 		{"NoSize", Doc(R"("stories": [{"text": {"table": {"rows": 1}}}])"),
@@ -350,6 +350,37 @@ std::vector<Refused> RefusedCases() {
 
 class RefusedFileTest : public DocumentFileTest, public ::testing::WithParamInterface<Refused> {};
 
+// A member given twice, a number beyond the range of numbers and a whole number too large for any count are each
+// refused at the member's line and column, with the member's name and what it would take.
+TEST_F(DocumentFileTest, RefusalsNameTheMemberItsPlaceAndWhatWouldDo) {
+	const auto table = [](const std::string& rows) {
+		return "{\"format\": \"numora-document\", \"version\": 1,\n"
+			   " \"stories\": [{\"text\": [\n"
+			   "   {\"table\": {\"columns\": 1, " + rows + "}}]}]}";
+	};
+	const struct {
+		std::string rows;
+		std::string message;
+	} cases[] = {
+		{"\"rows\": 1, \"rows\": 3", "line 3, column 40: the member \"rows\" is given twice; an object names each member once"},
+		{"\"rows\": 1e400",
+		 "line 3, column 37: the member \"rows\" holds the number 1e400, beyond the range of numbers; a number lies "
+		 "within -1.7e308 and 1.7e308"},
+		{"\"rows\": 12345678901234567890123456",
+		 "line 3, column 29: story 1: run 1: table 1: the member \"rows\" must be a whole number from 1 to 10000, not "
+		 "12345678901234567890123456"},
+		{"\"rows\": 0", "line 3, column 29: story 1: run 1: table 1: the member \"rows\" must be a whole number from 1 to "
+						"10000, not 0"},
+	};
+	for (const auto& c : cases) {
+		const std::string path = folder / "broken.numo";
+		WriteFile(path, table(c.rows));
+		std::string error;
+		EXPECT_EQ(OpenDocument(path, &error).GetDataBase(), nullptr);
+		EXPECT_EQ(error, path + ": " + c.message);
+	}
+}
+
 TEST_P(RefusedFileTest, IsRefusedWithOneMessageAndOpensNothing) {
 	const Refused& c = GetParam();
 	const std::string path = folder / "broken.numo";
@@ -362,7 +393,7 @@ TEST_P(RefusedFileTest, IsRefusedWithOneMessageAndOpensNothing) {
 	EXPECT_EQ(host->Runtime().Documents().Count(), before);
 	EXPECT_EQ(host::LiveObjectCount(), objects) << "the refused document left objects behind";
 	EXPECT_EQ(host->FrontDocument(), front);
-	EXPECT_EQ(error.rfind(path + ": ", 0), 0u) << error;
+	EXPECT_EQ(error.rfind(path + ": line ", 0), 0u) << "every refusal names its line and column: " << error;
 	EXPECT_NE(error.find(c.message), std::string::npos) << error;
 	EXPECT_EQ(error.find('\n'), std::string::npos) << error;
 }

@@ -43,7 +43,7 @@ bool Read(const std::string& text, std::string* written) {
 		host::Journal::Suspend suspend;
 		std::string error;
 		read = host::docfile::ReadDocumentText(text, "fuzz.numo", db, &error);
-		Check(read || error.rfind("fuzz.numo: ", 0) == 0);
+		Check(read || error.rfind("fuzz.numo: line ", 0) == 0);  // every refusal says where
 		if (read) {
 			std::string problem;
 			Check(host::docfile::WriteDocumentText(db, written, &problem));

@@ -16,7 +16,8 @@ namespace docfile {
 bool ReadDocumentText(const std::string& text, const std::string& fileName, DataBase& db, std::string* error) {
 	std::vector<Participant> participants = LoadedParticipants();
 	try {
-		ReadDocument(ParseJsonText(text), FileNameOf(fileName), db, participants);
+		const JsonFile file(text);
+		ReadDocument(file, FileNameOf(fileName), db, participants);
 		return true;
 	} catch (const Fault& fault) {
 		*error = fileName + ": " + fault.what;

@@ -38,24 +38,14 @@ namespace {
 constexpr int32 kMaxFrameColumns = 100;
 constexpr int32 kMaxCapacity = 1 << 30;
 
-int32 IntegerIn(const Places& at, const Json& value, const std::string& what, int64 low, int64 high) {
-	if (!value.is_number_integer()) at.Fail(what + " must be a whole number, not " + KindOf(value));
-	const int64 n = value.is_number_unsigned() && value.get<uint64_t>() > uint64_t(INT64_MAX) ? INT64_MAX
-																							  : value.get<int64>();
-	if (n < low || n > high)
-		at.Fail(what + " must lie from " + std::to_string(low) + " to " + std::to_string(high) + ", not " +
-				std::to_string(n));
-	return static_cast<int32>(n);
-}
-
-void CheckMembers(const Places& at, const Json& object, const std::vector<std::string>& own,
-				  const std::vector<const std::vector<std::string>*>& others) {
-	for (const auto& member : object.items()) {
-		const std::string& key = member.key();
-		if (HasKey(own, key)) continue;
-		if (std::any_of(others.begin(), others.end(), [&](const auto* keys) { return HasKey(*keys, key); })) continue;
-		at.Fail("unknown member " + Quoted(key));
-	}
+// The members an object may hold, for the message that refuses another: "a", "b" or "c".
+std::string MemberList(const std::vector<std::string>& own, const std::vector<const std::vector<std::string>*>& others) {
+	std::vector<std::string> all = own;
+	for (const auto* keys : others) all.insert(all.end(), keys->begin(), keys->end());
+	std::string list;
+	for (std::size_t i = 0; i < all.size(); ++i)
+		list += (i == 0 ? "" : i + 1 == all.size() ? " or " : ", ") + Quoted(all[i]);
+	return list;
 }
 
 // The members of an object that a participant reads, as a JSON object text.
@@ -86,6 +76,7 @@ struct PendingItem {
 	std::string kind;
 	std::string value;
 	std::string where;
+	const TextPlace* place;
 	Participant* participant;
 };
 
@@ -97,31 +88,37 @@ struct PendingTable {
 
 class DocumentReader {
 public:
-	DocumentReader(DataBase& db, std::vector<Participant>& participants) : fDB(db), fParticipants(participants) {
+	DocumentReader(const JsonFile& file, DataBase& db, std::vector<Participant>& participants)
+		: fFile(file), fDB(db), fParticipants(participants) {
 		for (const Participant& p : fParticipants) {
 			fTableKeys.push_back(&p.keys.table);
 			fDocumentKeys.push_back(&p.keys.document);
 		}
 	}
 
-	void Read(const Json& root, const std::string& name) {
-		if (!root.is_object()) fAt.Fail("the file holds " + KindOf(root) + ", not a document");
+	void Read(const std::string& name) {
+		const Json& root = fFile.Root();
+		if (!root.is_object()) Fail(root, "the file holds " + KindOf(root) + ", not a document: an object");
 		const auto format = root.find("format");
 		if (format == root.end() || !format->is_string() || format->get<std::string>() != kFormatName)
-			fAt.Fail("this is no Numora document: its member \"format\" must be " + Quoted(kFormatName));
+			Fail(format == root.end() ? root : *format,
+				 "this is no Numora document: its member \"format\" must be " + Quoted(kFormatName));
 		const auto version = root.find("version");
 		if (version == root.end() || !version->is_number_integer())
-			fAt.Fail("the member \"version\" must give the format's version as a whole number");
-		if (version->get<int64>() != kFormatVersion)
-			fAt.Fail("the file is of version " + version->dump() + " of the document format; this host reads version " +
+			Fail(version == root.end() ? root : *version,
+				 "the member \"version\" must give the format's version as a whole number, " +
 					 std::to_string(kFormatVersion));
-		CheckMembers(fAt, root, {"format", "version", "stories"}, fDocumentKeys);
+		if (version->get<int64>() != kFormatVersion)
+			Fail(*version, "the file is of version " + version->dump() + " of the document format; this host reads version " +
+							   std::to_string(kFormatVersion));
+		CheckMembers(root, {"format", "version", "stories"}, fDocumentKeys);
 
 		MakeDocument(name);
 		if (const auto stories = root.find("stories"); stories != root.end()) {
-			if (!stories->is_array()) fAt.Fail("the member \"stories\" must be a list, not " + KindOf(*stories));
+			if (!stories->is_array()) Fail(*stories, "the member \"stories\" must be a list of stories, not " + KindOf(*stories));
 			if (stories->size() > static_cast<std::size_t>(kMaxDocumentStories))
-				fAt.Fail("the document has more than " + std::to_string(kMaxDocumentStories) + " stories");
+				Fail(*stories, "the member \"stories\" holds more than " + std::to_string(kMaxDocumentStories) +
+								   " stories, the most a document holds");
 			int32 n = 0;
 			for (const Json& story : *stories) {
 				Places::Scope scope(fAt, "story " + std::to_string(++n));
@@ -132,11 +129,37 @@ public:
 	}
 
 private:
+	[[noreturn]] void Fail(const Json& value, const std::string& what) const { fAt.Fail(fFile.PlaceOf(value), what); }
+
+	// A member's whole number from low to high.
+	int32 IntegerIn(const Json& value, const std::string& member, int64 low, int64 high) const {
+		const std::string wanted = "the member " + Quoted(member) + " must be a whole number from " +
+								   std::to_string(low) + " to " + std::to_string(high);
+		if (!value.is_number_integer()) {
+			const std::string written = fFile.WrittenNumber(value);
+			Fail(value, wanted + ", not " + (written.empty() ? KindOf(value) : written));
+		}
+		const int64 n = value.is_number_unsigned() && value.get<uint64_t>() > uint64_t(INT64_MAX) ? INT64_MAX
+																								  : value.get<int64>();
+		if (n < low || n > high) Fail(value, wanted + ", not " + value.dump());
+		return static_cast<int32>(n);
+	}
+
+	void CheckMembers(const Json& object, const std::vector<std::string>& own,
+					  const std::vector<const std::vector<std::string>*>& others) const {
+		for (const auto& member : object.items()) {
+			const std::string& key = member.key();
+			if (HasKey(own, key)) continue;
+			if (std::any_of(others.begin(), others.end(), [&](const auto* keys) { return HasKey(*keys, key); })) continue;
+			Fail(member.value(), "unknown member " + Quoted(key) + "; here a member is " + MemberList(own, others));
+		}
+	}
+
 	void MakeDocument(const std::string& name) {
-		if (!fDB.NewUIDAt(UID(1), kDocBoss)) fAt.Fail("the document cannot be made");
+		if (!fDB.NewUIDAt(UID(1), kDocBoss)) Fail(fFile.Root(), "the document cannot be made");
 		const UID workspace = fDB.NewUID(kDocWorkspaceBoss);
 		InterfacePtr<IDocument> document(&fDB, fDB.GetRootUID(), IID_IDOCUMENT);
-		if (!document || workspace == kInvalidUID) fAt.Fail("the document cannot be made");
+		if (!document || workspace == kInvalidUID) Fail(fFile.Root(), "the document cannot be made");
 		document->SetName(PMString(name, PMString::kNoTranslateDuringCall));
 		document->SetDocWorkSpace(workspace);
 		MakeFirstSpread(document);
@@ -147,14 +170,14 @@ private:
 	}
 
 	void ReadStory(const Json& story) {
-		if (!story.is_object()) fAt.Fail("a story must be an object, not " + KindOf(story));
-		CheckMembers(fAt, story, {"frames", "text"}, {});
+		if (!story.is_object()) Fail(story, "a story must be an object, not " + KindOf(story));
+		CheckMembers(story, {"frames", "text"}, {});
 		UID uid = kInvalidUID;
 		const auto frames = story.find("frames");
 		if (frames == story.end()) {
 			uid = MakeFrame(Json::object(), kInvalidUID);
 		} else {
-			if (!frames->is_array()) fAt.Fail("the member \"frames\" must be a list, not " + KindOf(*frames));
+			if (!frames->is_array()) Fail(*frames, "the member \"frames\" must be a list of frames, not " + KindOf(*frames));
 			int32 n = 0;
 			for (const Json& frame : *frames) {
 				Places::Scope scope(fAt, "frame " + std::to_string(++n));
@@ -163,7 +186,7 @@ private:
 			}
 			if (uid == kInvalidUID) uid = NewStory(&fDB);
 		}
-		if (uid == kInvalidUID) fAt.Fail("the story cannot be made");
+		if (uid == kInvalidUID) Fail(story, "the story cannot be made");
 		fStory = UIDRef(&fDB, uid);
 		fItems.clear();
 		if (const auto text = story.find("text"); text != story.end()) ReadContent(*text, true);
@@ -172,28 +195,26 @@ private:
 
 	// A text frame on the first page; the first shows a new story, the others join the story's frames.
 	UID MakeFrame(const Json& frame, UID story) {
-		if (!frame.is_object()) fAt.Fail("a frame must be an object, not " + KindOf(frame));
+		if (!frame.is_object()) Fail(frame, "a frame must be an object, not " + KindOf(frame));
 		if (++fFrameCount > kMaxDocumentFrames)
-			fAt.Fail("the document has more than " + std::to_string(kMaxDocumentFrames) + " frames");
-		CheckMembers(fAt, frame, {"columns", "capacity"}, {});
+			Fail(frame, "the document has more than " + std::to_string(kMaxDocumentFrames) + " frames, the most it holds");
+		CheckMembers(frame, {"columns", "capacity"}, {});
 		int32 columns = 1, capacity = ICreateFrameData::kDefaultCapacity;
-		if (const auto c = frame.find("columns"); c != frame.end())
-			columns = IntegerIn(fAt, *c, "the number of columns", 1, kMaxFrameColumns);
-		if (const auto c = frame.find("capacity"); c != frame.end())
-			capacity = IntegerIn(fAt, *c, "the capacity of a column", 1, kMaxCapacity);
+		if (const auto c = frame.find("columns"); c != frame.end()) columns = IntegerIn(*c, "columns", 1, kMaxFrameColumns);
+		if (const auto c = frame.find("capacity"); c != frame.end()) capacity = IntegerIn(*c, "capacity", 1, kMaxCapacity);
 		InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kCreateTextFrameCmdBoss));
 		InterfacePtr<INewPageItemCmdData> item(cmd, IID_INEWPAGEITEMCMDDATA);
 		InterfacePtr<ICreateFrameData> data(cmd, IID_ICREATEFRAMEDATA);
-		if (!item || !data) fAt.Fail("the frame cannot be made");
+		if (!item || !data) Fail(frame, "the frame cannot be made");
 		item->Set(&fDB, kSplineItemBoss, fPage, {});  // the page's margin box
 		data->SetStory(story);
 		data->SetColumnCount(columns);
 		data->SetColumnCapacity(capacity);
-		if (CmdUtils::ProcessCommand(cmd) != kSuccess) fAt.Fail("the frame cannot be made");
+		if (CmdUtils::ProcessCommand(cmd) != kSuccess) Fail(frame, "the frame cannot be made");
 		InterfacePtr<IHierarchy> spline(cmd->GetItemList()->GetRef(0), IID_IHIERARCHY);
 		InterfacePtr<IMultiColumnTextFrame> made(&fDB, spline ? spline->GetChildUID(0) : kInvalidUID,
 												 IID_IMULTICOLUMNTEXTFRAME);
-		if (!made) fAt.Fail("the frame cannot be made");
+		if (!made) Fail(frame, "the frame cannot be made");
 		return made->GetTextModelUID();
 	}
 
@@ -202,16 +223,19 @@ private:
 		return model ? model->TotalLength() - 1 : 0;
 	}
 
-	void InsertText(int32 at, const std::string& utf8) {
+	void InsertText(int32 at, const Json& run) {
+		const std::string& utf8 = run.get_ref<const std::string&>();
 		std::u32string text = WideString(utf8.c_str()).GetText();
-		if (utf8.find('\0') != std::string::npos) fAt.Fail("a text holds the character U+0000");
+		if (utf8.find('\0') != std::string::npos)
+			Fail(run, "a text holds the character U+0000; any other character but U+0016, U+001D and U+FFFC may stand");
 		for (char32_t c : text)
 			if (IsStructureChar(c))
-				fAt.Fail("a text holds the character " + CharName(c) + ", which only the host places in text");
+				Fail(run, "a text holds the character " + CharName(c) +
+							  ", which only the host places in text; any other character but U+0000 may stand");
 		if (text.empty()) return;
 		InterfacePtr<ITextModelCmds> commands(fStory, IID_ITEXTMODELCMDS);
 		if (!commands || Process(commands->InsertCmd(at, std::make_shared<WideString>(std::move(text)))) != kSuccess)
-			fAt.Fail("the text cannot be placed");
+			Fail(run, "the text cannot be placed");
 	}
 
 	// Text of the story's own thread (tables allowed) or of a cell, as one run or a list of runs; *at follows the
@@ -221,7 +245,7 @@ private:
 		if (content.is_array()) {
 			int32 n = 0;
 			for (const Json& run : content) {
-				if (run.is_array()) fAt.Fail("run " + std::to_string(n + 1) + " is a list; runs are texts or objects");
+				if (run.is_array()) Fail(run, "run " + std::to_string(n + 1) + " is a list; runs are texts or objects");
 				Places::Scope scope(fAt, "run " + std::to_string(++n));
 				at = ReadRun(run, tables, at);
 			}
@@ -233,98 +257,106 @@ private:
 	int32 ReadRun(const Json& run, bool tables, int32 at) {
 		if (run.is_null()) return at;
 		if (run.is_string()) {
-			const std::string text = run.get<std::string>();
 			const int32 before = End();
-			InsertText(at, text);
+			InsertText(at, run);
 			return at + (End() - before);
 		}
-		if (!run.is_object()) fAt.Fail("text must be a text, an object or a list of them, not " + KindOf(run));
+		if (!run.is_object()) Fail(run, "text must be a text, an object or a list of them, not " + KindOf(run));
 		if (run.size() != 1)
-			fAt.Fail("an object in text has one member, named after its kind (\"table\", or an item such as "
-					 "\"formula\")");
+			Fail(run, "an object in text has one member, named after its kind (\"table\", or an item such as "
+					  "\"formula\")");
 		const std::string kind = run.begin().key();
 		if (kind == kTableKind) {
-			if (!tables) fAt.Fail("a table cannot stand in a table's cell");
+			if (!tables) Fail(run, "a table cannot stand in a table's cell, only in a story's text");
 			return ReadTable(run.begin().value(), at);
 		}
 		for (Participant& p : fParticipants)
 			if (HasKey(p.keys.items, kind)) {
-				fItems.push_back(PendingItem{at, kind, run.begin().value().dump(), fAt.Where(), &p});
+				fItems.push_back(PendingItem{at, kind, run.begin().value().dump(), fAt.Where(), fFile.PlaceOf(run), &p});
 				return at;
 			}
-		fAt.Fail("an object of kind " + Quoted(kind) + ", which no loaded plug-in reads");
+		Fail(run, "an object of kind " + Quoted(kind) + ", which no loaded plug-in reads; here an object is a \"table\"" +
+					  [&] {
+						  std::string kinds;
+						  for (const Participant& p : fParticipants)
+							  for (const std::string& k : p.keys.items) kinds += " or " + Quoted(k);
+						  return kinds;
+					  }());
 	}
 
 	int32 ReadTable(const Json& table, int32 at) {
 		Places::Scope scope(fAt, "table " + std::to_string(++fTableCount));
-		if (!table.is_object()) fAt.Fail("a table must be an object, not " + KindOf(table));
-		CheckMembers(fAt, table, {"rows", "columns", "header", "footer", "merged", "cells"}, fTableKeys);
+		if (!table.is_object()) Fail(table, "a table must be an object, not " + KindOf(table));
+		CheckMembers(table, {"rows", "columns", "header", "footer", "merged", "cells"}, fTableKeys);
 		const auto rowsMember = table.find("rows"), colsMember = table.find("columns");
 		if (rowsMember == table.end() || colsMember == table.end())
-			fAt.Fail("a table gives its size in the members \"rows\" and \"columns\"");
-		const int32 rows = IntegerIn(fAt, *rowsMember, "the number of rows", 1, 10000);
-		const int32 cols = IntegerIn(fAt, *colsMember, "the number of columns", 1, 10000);
+			Fail(table, "a table gives its size in the members \"rows\" and \"columns\", whole numbers from 1 to 10000");
+		const int32 rows = IntegerIn(*rowsMember, "rows", 1, 10000);
+		const int32 cols = IntegerIn(*colsMember, "columns", 1, 10000);
 		fCells += int64{rows} * cols;
 		if (fCells > kMaxDocumentCells)
-			fAt.Fail("the document's tables hold more than " + std::to_string(kMaxDocumentCells) + " cells");
+			Fail(table, "the document's tables hold more than " + std::to_string(kMaxDocumentCells) +
+							" cells, the most a document holds");
 
 		InterfacePtr<ICommand> insert(CmdUtils::CreateCommand(kTableCommandBoss));
 		InterfacePtr<ITableCommandData> data(insert, IID_ITABLECOMMANDDATA);
-		if (!data) fAt.Fail("the table cannot be made");
+		if (!data) Fail(table, "the table cannot be made");
 		data->Set(ITableCommandData::kInsertTable, at, 0, rows, cols);
 		insert->SetItemList(UIDList(fStory));
-		if (CmdUtils::ProcessCommand(insert) != kSuccess) fAt.Fail("the table cannot be made");
+		if (CmdUtils::ProcessCommand(insert) != kSuccess) Fail(table, "the table cannot be made");
 		const UIDRef tableRef = insert->GetItemList()->GetRef(0);
 		InterfacePtr<ITableModel> model(tableRef, IID_ITABLEMODEL);
-		if (!model) fAt.Fail("the table cannot be made");
+		if (!model) Fail(table, "the table cannot be made");
 
 		int32 header = 0, footer = 0;
-		if (const auto h = table.find("header"); h != table.end())
-			header = IntegerIn(fAt, *h, "the number of header rows", 0, rows);
-		if (const auto f = table.find("footer"); f != table.end())
-			footer = IntegerIn(fAt, *f, "the number of footer rows", 0, rows);
-		if (header + footer > rows) fAt.Fail("header and footer rows together are more than the table's rows");
+		if (const auto h = table.find("header"); h != table.end()) header = IntegerIn(*h, "header", 0, rows);
+		if (const auto f = table.find("footer"); f != table.end()) footer = IntegerIn(*f, "footer", 0, rows);
+		if (header + footer > rows)
+			Fail(table, "header and footer rows together are more than the table's " + std::to_string(rows) + " rows");
 		if (header + footer > 0 && !TableCommand(tableRef, ITableCommandData::kSetHeaderFooter, header, footer, {}))
-			fAt.Fail("the header and footer rows cannot be set");
+			Fail(table, "the header and footer rows cannot be set");
 
 		if (const auto merged = table.find("merged"); merged != table.end()) {
-			if (!merged->is_array()) fAt.Fail("the member \"merged\" must be a list, not " + KindOf(*merged));
+			if (!merged->is_array())
+				Fail(*merged, "the member \"merged\" must be a list of areas such as \"A1:B2\", not " + KindOf(*merged));
 			for (const Json& area : *merged) {
-				if (!area.is_string()) fAt.Fail("merged cells are named as a text such as \"A1:B2\", not " + KindOf(area));
+				if (!area.is_string()) Fail(area, "merged cells are named as a text such as \"A1:B2\", not " + KindOf(area));
 				const std::string name = area.get<std::string>();
 				const std::optional<GridArea> cells = ParseAreaName(name);
-				if (!cells) fAt.Fail(Quoted(name) + " names no cells");
+				if (!cells) Fail(area, Quoted(name) + " names no cells; merged cells are named as \"A1:B2\"");
 				if (cells->bottomRow > rows || cells->rightCol > cols)
-					fAt.Fail("the merged cells " + name + " reach outside the table");
-				if (cells->RowCount() * cells->ColCount() < 2) fAt.Fail("the merged cells " + name + " are one cell");
+					Fail(area, "the merged cells " + name + " reach outside the table's " + std::to_string(rows) +
+								   " rows and " + std::to_string(cols) + " columns");
+				if (cells->RowCount() * cells->ColCount() < 2)
+					Fail(area, "the merged cells " + name + " are one cell; merged cells are two or more");
 				if (!TableCommand(tableRef, ITableCommandData::kMergeCells, 0, 0, *cells))
-					fAt.Fail("the cells " + name + " cannot be merged: they overlap other merged cells");
+					Fail(area, "the cells " + name + " cannot be merged: they overlap other merged cells");
 			}
 		}
 
 		if (const auto cells = table.find("cells"); cells != table.end()) {
-			if (!cells->is_array()) fAt.Fail("the member \"cells\" must be a list of rows, not " + KindOf(*cells));
+			if (!cells->is_array()) Fail(*cells, "the member \"cells\" must be a list of rows, not " + KindOf(*cells));
 			if (static_cast<int64>(cells->size()) > rows)
-				fAt.Fail("the table has " + std::to_string(rows) + " rows and its cells give " +
-						 std::to_string(cells->size()));
+				Fail(*cells, "the table has " + std::to_string(rows) + " rows and its cells give " +
+								 std::to_string(cells->size()));
 			int32 r = 0;
 			for (const Json& row : *cells) {
 				Places::Scope rowScope(fAt, "row " + std::to_string(r + 1));
-				if (!row.is_array()) fAt.Fail("a row must be a list of cells, not " + KindOf(row));
+				if (!row.is_array()) Fail(row, "a row must be a list of cells, not " + KindOf(row));
 				if (static_cast<int64>(row.size()) > cols)
-					fAt.Fail("the table has " + std::to_string(cols) + " columns and the row gives " +
-							 std::to_string(row.size()) + " cells");
+					Fail(row, "the table has " + std::to_string(cols) + " columns and the row gives " +
+								  std::to_string(row.size()) + " cells");
 				int32 c = 0;
 				for (const Json& cell : row) {
 					const GridAddress address(r, c++);
 					if (cell.is_null() || (cell.is_string() && cell.get_ref<const std::string&>().empty())) continue;
 					Places::Scope cellScope(fAt, "cell " + CellName(address));
 					if (!model->IsAnchor(address))
-						fAt.Fail("the cell lies in the merged cells from " +
-								 CellName(model->GetCellAnchor(address)) + " and has no text of its own");
+						Fail(cell, "the cell lies in the merged cells from " + CellName(model->GetCellAnchor(address)) +
+									   " and has no text of its own: it is null or \"\"");
 					InterfacePtr<IPMUnknown> content(model->QueryCellContentBoss(address));
 					InterfacePtr<ITextStoryThread> thread(content, IID_ITEXTSTORYTHREAD);
-					if (!thread) fAt.Fail("the cell has no text");
+					if (!thread) Fail(cell, "the cell has no text");
 					ReadContent(cell, false, thread->GetTextStart());
 				}
 				++r;
@@ -345,24 +377,35 @@ private:
 		return CmdUtils::ProcessCommand(cmd) == kSuccess;
 	}
 
+	// A participant's refusal stands where the value it was given does: a table's members at the table, the
+	// document's at the first of them the file holds.
 	void ReadParticipants(const Json& root) {
 		std::string error;
 		for (const PendingTable& t : fTables)
 			for (Participant& p : fParticipants)
 				if (!p.part->ReadTable(t.table, MembersFor(*t.object, p.keys.table), &error))
-					Places::FailAt(t.where, error);
+					Places::FailAt(FirstMemberPlace(*t.object, p.keys.table), t.where, error);
 		const UIDRef document(&fDB, fDB.GetRootUID());
 		for (Participant& p : fParticipants)
-			if (!p.part->ReadDocument(document, MembersFor(root, p.keys.document), &error)) fAt.Fail(error);
+			if (!p.part->ReadDocument(document, MembersFor(root, p.keys.document), &error))
+				fAt.Fail(FirstMemberPlace(root, p.keys.document), error);
 		// From the end of each story, so that the indexes still to come stay where they were.
 		for (auto& [story, items] : fStories)
 			for (auto it = items.rbegin(); it != items.rend(); ++it)
 				if (!it->participant->part->ReadItem(story, it->index, it->kind, it->value, &error))
-					Places::FailAt(it->where, error);
+					Places::FailAt(it->place, it->where, error);
 		for (Participant& p : fParticipants)
-			if (!p.part->FinishReading(document, &error)) fAt.Fail(error);
+			if (!p.part->FinishReading(document, &error)) fAt.Fail(FirstMemberPlace(root, p.keys.document), error);
 	}
 
+	// Where the first of the members an object holds stands; the object's own place when it holds none of them.
+	const TextPlace* FirstMemberPlace(const Json& object, const std::vector<std::string>& keys) const {
+		for (const auto& [key, value] : object.items())
+			if (HasKey(keys, key)) return fFile.PlaceOf(value);
+		return fFile.PlaceOf(object);
+	}
+
+	const JsonFile& fFile;
 	DataBase& fDB;
 	std::vector<Participant>& fParticipants;
 	std::vector<const std::vector<std::string>*> fTableKeys, fDocumentKeys;
@@ -379,8 +422,8 @@ private:
 
 }  // namespace
 
-void ReadDocument(const Json& root, const std::string& name, DataBase& db, std::vector<Participant>& participants) {
-	DocumentReader(db, participants).Read(root, name);
+void ReadDocument(const JsonFile& file, const std::string& name, DataBase& db, std::vector<Participant>& participants) {
+	DocumentReader(file, db, participants).Read(name);
 }
 
 }  // namespace docfile

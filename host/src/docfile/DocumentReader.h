@@ -12,9 +12,9 @@ class DataBase;
 
 namespace docfile {
 
-// Fills a new, empty document database, named `name`, from the value of its file: the host's own members, then
+// Fills a new, empty document database, named `name`, from its file: the host's own members, then
 // the participants' share. A fault is thrown with its place (Places).
-void ReadDocument(const Json& root, const std::string& name, DataBase& db, std::vector<Participant>& participants);
+void ReadDocument(const JsonFile& file, const std::string& name, DataBase& db, std::vector<Participant>& participants);
 
 }  // namespace docfile
 }  // namespace host

@@ -1,5 +1,11 @@
 #include "docfile/JsonText.h"
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
+#include <set>
+#include <vector>
+
 #include "docfile/Places.h"
 
 namespace host {
@@ -69,17 +75,178 @@ void Print(const Json& value, int indent, std::string& out) {
 	out += "\n" + std::string(static_cast<std::size_t>(indent), ' ') + (value.is_array() ? "]" : "}");
 }
 
-}  // namespace
+// A character iterator over a file's text that tells how far the reader has read.
+class ReadingIterator {
+public:
+	using iterator_category = std::input_iterator_tag;
+	using value_type = char;
+	using difference_type = std::ptrdiff_t;
+	using pointer = const char*;
+	using reference = const char&;
 
-Json ParseJsonText(const std::string& text) {
-	CheckDepth(text);
-	try {
-		return Json::parse(text);
-	} catch (const Json::parse_error& e) {
+	ReadingIterator(const char* at, const char** furthest) : fAt(at), fFurthest(furthest) {}
+	reference operator*() const { return *fAt; }
+	ReadingIterator& operator++() {
+		if (++fAt > *fFurthest) *fFurthest = fAt;
+		return *this;
+	}
+	ReadingIterator operator++(int) {
+		ReadingIterator before = *this;
+		++*this;
+		return before;
+	}
+	friend bool operator==(const ReadingIterator& a, const ReadingIterator& b) { return a.fAt == b.fAt; }
+	friend bool operator!=(const ReadingIterator& a, const ReadingIterator& b) { return a.fAt != b.fAt; }
+
+private:
+	const char* fAt;
+	const char** fFurthest;
+};
+
+bool IsNumberChar(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E'; }
+
+// Builds the file's value as nlohmann's own reader does, and notes where each value stands, in the order the
+// values come: the order in which a walk over the finished value meets them.
+class PlacingReader {
+public:
+	PlacingReader(Json& root, const std::string& text, const char* const* reading)
+		: fDom(root, true), fText(text), fReading(reading) {}
+
+	bool null() { return Value(Read() - 4) && fDom.null(); }
+	bool boolean(bool value) { return Value(Read() - (value ? 4 : 5)) && fDom.boolean(value); }
+	bool number_integer(Json::number_integer_t value) { return Value(NumberStart()) && fDom.number_integer(value); }
+	bool number_unsigned(Json::number_unsigned_t value) { return Value(NumberStart()) && fDom.number_unsigned(value); }
+	bool number_float(Json::number_float_t value, const std::string& written) {
+		fNumbers.emplace_back(fPlaces.size(), written);
+		return Value(NumberStart()) && fDom.number_float(value, written);
+	}
+	bool string(std::string& value) { return Value(StringStart()) && fDom.string(value); }
+	bool binary(Json::binary_t& value) { return fDom.binary(value); }
+	bool start_object(std::size_t n) {
+		fKeys.emplace_back();
+		return Value(Read() - 1) && fDom.start_object(n);
+	}
+	bool key(std::string& key) {
+		const TextPlace place = PlaceAt(StringStart());
+		if (!fKeys.back().insert(key).second)
+			Places::FailAt(place.Text() + ": ", "the member " + Quoted(key) + " is given twice; an object names each "
+												"member once");
+		fKey = place;
+		fKeyName = key;
+		return fDom.key(key);
+	}
+	bool end_object() {
+		fKeys.pop_back();
+		return fDom.end_object();
+	}
+	bool start_array(std::size_t n) { return Value(Read() - 1) && fDom.start_array(n); }
+	bool end_array() { return fDom.end_array(); }
+	template <class Exception>
+	bool parse_error(std::size_t position, const std::string& token, const Exception& e) {
+		if (e.id == 406) {
+			const std::string member = fKey ? "the member " + Quoted(fKeyName) + " holds " : std::string("a value is ");
+			Places::FailAt(PlaceAt(NumberStart()).Text() + ": ",
+						   member + "the number " + token + ", beyond the range of numbers; a number lies within "
+						   "-1.7e308 and 1.7e308");
+		}
 		std::string what = e.what();
 		if (const std::size_t colon = what.find(": "); colon != std::string::npos) what = what.substr(colon + 2);
-		Places::FailInText(text, e.byte == 0 ? 0 : e.byte - 1, "not JSON: " + what);
+		Places::FailInText(fText, position == 0 ? 0 : position - 1, "not JSON: " + what);
 	}
+
+	std::vector<std::pair<std::size_t, std::string>>& Numbers() { return fNumbers; }
+	std::vector<TextPlace>& PlacesInOrder() { return fPlaces; }
+
+private:
+	std::size_t Read() const { return static_cast<std::size_t>(*fReading - fText.data()); }
+
+	// The start of the string that ends right before where the reader stands: its opening quote.
+	std::size_t StringStart() const {
+		std::size_t at = Read() - 1;  // the closing quote
+		while (at > 0) {
+			--at;
+			if (fText[at] != '"') continue;
+			std::size_t backslashes = 0;
+			while (at >= backslashes + 1 && fText[at - backslashes - 1] == '\\') ++backslashes;
+			if (backslashes % 2 == 0) return at;
+		}
+		return 0;
+	}
+	// The start of the number that ends at or one before where the reader stands (it reads one character on).
+	std::size_t NumberStart() const {
+		std::size_t at = std::min(Read(), fText.size());
+		while (at > 0 && !IsNumberChar(fText[at - 1])) --at;
+		while (at > 0 && IsNumberChar(fText[at - 1])) --at;
+		return at;
+	}
+
+	// Line and column of a byte; the bytes come in order, so each is counted from the one before.
+	TextPlace PlaceAt(std::size_t byte) {
+		byte = std::min(byte, fText.size());
+		for (; fCounted < byte; ++fCounted) {
+			if (fText[fCounted] == '\n') {
+				++fCounting.line;
+				fCounting.column = 1;
+			} else if ((static_cast<unsigned char>(fText[fCounted]) & 0xC0) != 0x80) {
+				++fCounting.column;
+			}
+		}
+		return fCounting;
+	}
+
+	// A member's value stands where the member's name does.
+	bool Value(std::size_t start) {
+		fPlaces.push_back(fKey ? *fKey : PlaceAt(start));
+		fKey.reset();
+		return true;
+	}
+
+	nlohmann::detail::json_sax_dom_parser<Json> fDom;
+	const std::string& fText;
+	const char* const* fReading;
+	std::vector<std::set<std::string>> fKeys;
+	std::optional<TextPlace> fKey;
+	std::string fKeyName;
+	std::vector<TextPlace> fPlaces;
+	std::vector<std::pair<std::size_t, std::string>> fNumbers;
+	std::size_t fCounted = 0;
+	TextPlace fCounting{1, 1};
+};
+
+// Visits the values of a finished value in the order its text gives them.
+template <class F>
+void Walk(const Json& value, F& visit) {
+	visit(value);
+	if (value.is_structured())
+		for (const auto& element : value) Walk(element, visit);
+}
+
+}  // namespace
+
+JsonFile::JsonFile(const std::string& text) {
+	CheckDepth(text);
+	const char* reading = text.data();
+	PlacingReader reader(fRoot, text, &reading);
+	Json::sax_parse(ReadingIterator(text.data(), &reading), ReadingIterator(text.data() + text.size(), &reading), &reader);
+	const std::vector<TextPlace>& places = reader.PlacesInOrder();
+	auto numbers = reader.Numbers().begin();
+	std::size_t n = 0;
+	auto visit = [&](const Json& value) {
+		if (n < places.size()) fPlaces.emplace(&value, places[n]);
+		if (numbers != reader.Numbers().end() && numbers->first == n) fNumbers.emplace(&value, (numbers++)->second);
+		++n;
+	};
+	Walk(fRoot, visit);
+}
+
+const TextPlace* JsonFile::PlaceOf(const Json& value) const {
+	auto it = fPlaces.find(&value);
+	return it == fPlaces.end() ? nullptr : &it->second;
+}
+
+std::string JsonFile::WrittenNumber(const Json& value) const {
+	auto it = fNumbers.find(&value);
+	return it == fNumbers.end() ? std::string() : it->second;
 }
 
 std::string PrintJsonText(const Json& value) {

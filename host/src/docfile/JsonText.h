@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
+
+#include "docfile/Places.h"
 
 namespace host {
 namespace docfile {
@@ -13,8 +17,26 @@ using Json = nlohmann::ordered_json;
 // The deepest nesting of lists and objects a file may hold.
 constexpr int kMaxDepth = 64;
 
-// The value of a file's text; a text that is no JSON, or nests deeper than kMaxDepth, fails at its line and column.
-Json ParseJsonText(const std::string& text);
+// A file's text read: its value, where each of its values stands, and each number as it is written. A text that is
+// no JSON, nests deeper than kMaxDepth, gives a member of an object twice or holds a number beyond the range of
+// numbers fails at its line and column. Its values stay where they are, so it is neither copied nor moved.
+class JsonFile {
+public:
+	explicit JsonFile(const std::string& text);
+	JsonFile(const JsonFile&) = delete;
+	JsonFile& operator=(const JsonFile&) = delete;
+
+	const Json& Root() const { return fRoot; }
+	// Nil for a value that is not of the file.
+	const TextPlace* PlaceOf(const Json& value) const;
+	// A number's text as the file writes it ("1e400", "12345678901234567890"); empty for other values.
+	std::string WrittenNumber(const Json& value) const;
+
+private:
+	Json fRoot;
+	std::unordered_map<const Json*, TextPlace> fPlaces;
+	std::unordered_map<const Json*, std::string> fNumbers;
+};
 
 // The text a file holds: lists and objects of plain values stand on one line when they are short, the rest is
 // indented by two blanks. Ends with a line break.

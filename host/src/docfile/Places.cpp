@@ -7,6 +7,8 @@
 namespace host {
 namespace docfile {
 
+std::string TextPlace::Text() const { return "line " + std::to_string(line) + ", column " + std::to_string(column); }
+
 std::string Places::Where() const {
 	std::string where;
 	for (const std::string& place : fStack) where += place + ": ";
@@ -24,7 +26,7 @@ void Places::FailInText(const std::string& text, std::size_t byte, const std::st
 			++column;
 		}
 	}
-	FailAt("line " + std::to_string(line) + ", column " + std::to_string(column) + ": ", what);
+	FailAt(TextPlace{line, column}.Text() + ": ", what);
 }
 
 }  // namespace docfile
