@@ -33,6 +33,32 @@ struct StringDef {
 	std::string text;
 };
 
+// A menu action: the component that carries it out (a boss class with IActionComponent), its ID, its name (a string
+// key), the area it is listed under, and how the host enables it before the component is asked
+// (IActionManager::Enabling).
+struct ActionDef {
+	ClassID component;
+	ActionID id;
+	std::string name;
+	std::string area;
+	int32 enabling = 0;
+};
+
+// An item of a menu: the action at a position in the menu of the path ("Main:Formulas"). A path ending in ":-" is a
+// separator of the menu before it; an item without an action is the submenu that its path names, at that position
+// in the menu above it.
+struct MenuItemDef {
+	ActionID action;
+	std::string path;
+	PMReal position = 0;
+};
+
+// A menu that the IDynamicMenu of a boss of the class rebuilds each time before the host shows it.
+struct DynamicMenuDef {
+	std::string path;
+	ClassID boss;
+};
+
 // The string key whose text describes an error code.
 struct ErrorStringDef {
 	ErrorCode code;
@@ -49,4 +75,8 @@ struct PlugInResources {
 	// Layouts of panels, dialogs and tree rows, and the palette panels made from them.
 	std::vector<ViewDef> views;
 	std::vector<PaletteDef> palettes;
+	// Menu actions and where they sit.
+	std::vector<ActionDef> actions{};
+	std::vector<MenuItemDef> menuItems{};
+	std::vector<DynamicMenuDef> dynamicMenus{};
 };

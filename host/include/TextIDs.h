@@ -25,6 +25,7 @@ constexpr PMIID IID_ITEXTTARGET{0x27E};
 constexpr PMIID IID_ITEXTMODEL{0x9100};
 constexpr PMIID IID_ISTORYLIST{0x9101};
 constexpr PMIID IID_ITEXTCHANGEDATA{0x9102};
+constexpr PMIID IID_ITEXTATTRTABSETTINGS{0x9103};
 
 // Protocols of the broadcasts on a document's subject: the text of a story changed (IID_ITEXTMODEL), the
 // attributes or styles of a story's text changed (IID_ITEXTATTRCHANGE). changedBy is the command.
@@ -45,6 +46,8 @@ constexpr ClassID kParaAttrStrandBoss{0x236};
 
 // Boss classes.
 constexpr ClassID kApplyTextAttrCmdBoss{0x1BC8};
+// The tab stops of paragraphs (ITextAttrTabSettings).
+constexpr ClassID kTextAttrTabsBoss{0x1B29};
 constexpr ClassID kTextStoryBoss{0x9110};
 constexpr ClassID kCharStyleBoss{0x9111};
 constexpr ClassID kParaStyleBoss{0x9112};
@@ -88,6 +91,7 @@ constexpr ImplementationID kApplyTextAttrCmdImpl{0x9147};
 constexpr ImplementationID kNewStoryCmdImpl{0x9148};
 constexpr ImplementationID kNewStyleCmdImpl{0x9149};
 constexpr ImplementationID kTextChangeDataImpl{0x914A};
+constexpr ImplementationID kTextAttrTabSettingsImpl{0x914B};
 
 // Characters with a meaning of their own in a story.
 constexpr char32_t kTextChar_CR = 0x000D;               // ends a paragraph; every story ends with one

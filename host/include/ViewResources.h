@@ -23,6 +23,7 @@ enum class WidgetKind : int32 {
 	kTreeView,
 	kTreeNode,        // the root of a tree row's layout
 	kIcon,
+	kPopupMenuButton,  // a click pops up the menu it names, with the button as the invoking widget
 };
 
 // One widget of a layout and, under it, the widgets it holds.
@@ -37,6 +38,8 @@ struct WidgetDef {
 	bool enabled = true;
 	RsrcID iconID = 0;
 	bool multipleSelection = true;  // tree views: whether more than one row can be selected
+	std::string popupMenu{};  // pop-up menu buttons: the menu's path
+	WidgetID associatedWidget{};  // the WidgetID its IWidgetIDData holds, for a boss that carries one
 };
 
 // A 'VIEW' resource: the layout of a palette panel, a dialog or a tree row.
@@ -52,4 +55,5 @@ struct PaletteDef {
 	ClassID boss = kInvalidClass;  // kInvalidClass: the layout's root names it, or the host's palette class
 	RsrcID layout = 0;
 	std::string title{};
+	std::string menu{};  // the path of the panel's menu, or none
 };

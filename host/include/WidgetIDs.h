@@ -25,6 +25,7 @@ constexpr PMIID IID_ITREEVIEWHIERARCHYADAPTER{0x9501};
 constexpr PMIID IID_ITREEVIEWWIDGETMGR{0x9502};
 constexpr PMIID IID_ITIP{0x9503};
 constexpr PMIID IID_IPANELDATASTORE{0x9504};
+constexpr PMIID IID_IWIDGETIDDATA{0x9505};
 
 // Messages: the change of a widget's broadcast.
 constexpr ClassID kTrueStateMessage{0x767};      // on IID_ITRISTATECONTROLDATA: selected, or a button pressed
@@ -85,6 +86,7 @@ constexpr ImplementationID kPanelDataStoreImpl{0x9585};
 constexpr ImplementationID kUISessionServiceProviderImpl{0x9586};
 constexpr ImplementationID kUISessionServiceImpl{0x9587};
 constexpr ImplementationID kMouseTrackingUtilsImpl{0x9588};
+constexpr ImplementationID kWidgetIDDataImpl{0x9589};
 
 // Tree node types.
 constexpr int32 kUIDNodeIDType = 0x601;

@@ -24,6 +24,7 @@ const char* KindName(WidgetKind kind) {
 		case WidgetKind::kCheckBox: return "check box";
 		case WidgetKind::kTreeView: return "list";
 		case WidgetKind::kIcon: return "icon";
+		case WidgetKind::kPopupMenuButton: return "pop-up button";
 		default: return "group";
 	}
 }

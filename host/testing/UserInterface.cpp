@@ -6,6 +6,7 @@
 #include "core/HostEntry.h"
 #include "dialogs/UserDialogs.h"
 #include "events/EventDispatch.h"
+#include "menus/Menus.h"
 #include "panels/Palettes.h"
 #include "treeviews/TreeViewImpl.h"
 #include "widgets/KeyBoard.h"
@@ -23,7 +24,8 @@ namespace {
 // One user action: a host entry, after which the widgets of windows that closed during it go.
 class Action {
 public:
-	Action() = default;
+	// Whatever the user does next closes a pop-up in front.
+	Action() { host::menus::DismissPopUp(); }
 	Action(const Action&) = delete;
 	Action& operator=(const Action&) = delete;
 	~Action() {
@@ -203,6 +205,7 @@ bool UserInterface::ClickRow(const WidgetID& root, const WidgetID& tree, int32 r
 }
 
 bool UserInterface::RightClickRow(const WidgetID& root, const WidgetID& tree, int32 row, const WidgetID& widget) {
+	// The row's own handler may pop up a menu; it stays for the user's next action.
 	Action action;
 	IControlView* rowView = RowInView(Tree(*this, root, tree), row);
 	InterfacePtr<IPanelControlData> cells(rowView, IID_IPANELCONTROLDATA);

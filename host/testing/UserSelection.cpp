@@ -3,13 +3,25 @@
 #include <algorithm>
 #include <optional>
 
+#include "IDocument.h"
 #include "core/HostEntry.h"
+#include "menus/Menus.h"
+#include "placegun/PlaceGun.h"
 #include "events/MouseTracking.h"
 #include "selection/SelectionManager.h"
 
 namespace testkit {
 
-UserSelection::UserSelection(const UIDRef& document) : fManager(host::QuerySelectionManagerOf(document.GetDataBase())) {}
+UserSelection::UserSelection(const UIDRef& document)
+	: fDocument(document), fManager(host::QuerySelectionManagerOf(document.GetDataBase())) {
+	// A click into the document closes a pop-up in front.
+	host::menus::DismissPopUp();
+}
+
+bool UserSelection::ClickInLayout(const PMPoint& where) {
+	InterfacePtr<IDocument> document(fDocument, IID_IDOCUMENT);
+	return host::placegun::Place(document, where);
+}
 
 bool UserSelection::SelectCells(const UIDRef& table, const GridArea& area) {
 	host::EntryScope entry;

@@ -5,6 +5,7 @@
 #include "GridArea.h"
 #include "ISelectionManager.h"
 #include "InterfacePtr.h"
+#include "PMPoint.h"
 #include "UIDRef.h"
 
 namespace testkit {
@@ -29,7 +30,12 @@ public:
 	// Adds a concrete selection boss of a test's class to what is selected now, after the host's own.
 	bool AlsoSelect(const ClassID& concreteClass);
 
+	// A click into the layout with the place gun loaded puts what it holds on the first page at the point; false
+	// when it holds nothing. (Escape, pressed with the key focus in the document, empties it.)
+	bool ClickInLayout(const PMPoint& where);
+
 private:
+	UIDRef fDocument;
 	InterfacePtr<ISelectionManager> fManager;
 };
 

@@ -44,6 +44,30 @@ ErrorCode CmdUtils::ScheduleCommand(ICommand* command, int32 priority) {
 	return kSuccess;
 }
 
+// A sequence is a level of the command journal of its own.
+class ICommandSequence {
+public:
+	host::EntryScope entry;
+};
+
+ICommandSequence* CmdUtils::BeginCommandSequence() {
+	auto* sequence = new ICommandSequence;
+	host::Journal::Begin();
+	return sequence;
+}
+
+void CmdUtils::EndCommandSequence(ICommandSequence* sequence) {
+	if (!sequence) return;
+	host::Journal::Commit();
+	delete sequence;
+}
+
+void CmdUtils::AbortCommandSequence(ICommandSequence* sequence) {
+	if (!sequence) return;
+	host::Journal::Abort();
+	delete sequence;
+}
+
 PMString Command::GetName() const { return CommandName(); }
 
 PMString Command::CommandName() const {

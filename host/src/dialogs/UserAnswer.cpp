@@ -70,6 +70,9 @@ UserAnswer& UserAnswer::PressYes() { return Add(*this, Step::kYes); }
 UserAnswer& UserAnswer::PressNo() { return Add(*this, Step::kNo); }
 UserAnswer& UserAnswer::PressButton(int32 index) { return Add(*this, Step::kButton, kInvalidWidgetID, {}, index); }
 UserAnswer& UserAnswer::CloseBox() { return Add(*this, Step::kClose); }
+UserAnswer& UserAnswer::ChooseFile(const std::string& path) {
+	return Add(*this, Step::kChooseFile, kInvalidWidgetID, path);
+}
 
 std::string UserAnswer::Describe() const {
 	std::string out;
@@ -85,6 +88,7 @@ std::string UserAnswer::Describe() const {
 			case Step::kNo: out += "No"; break;
 			case Step::kButton: out += "button " + std::to_string(a.value); break;
 			case Step::kClose: out += "close"; break;
+			case Step::kChooseFile: out += "the file \"" + a.text + "\""; break;
 		}
 	}
 	return out.empty() ? "nothing" : out;
@@ -118,6 +122,9 @@ std::string UnfitSteps(IControlView* root, const UserAnswer& answer) {
 			case UserAnswer::Step::kCancel:
 			case UserAnswer::Step::kClose:
 				break;  // every dialog can be ended so
+			case UserAnswer::Step::kChooseFile:
+				add("a file answers an open-file dialog, not this one");
+				break;
 		}
 	}
 	return why;
@@ -154,6 +161,7 @@ void ApplyToDialog(IControlView* root, const UserAnswer::Action& action) {
 			ClickWidget(ButtonNamed(root, action.step == UserAnswer::Step::kYes ? "Yes" : "No"));
 			return;
 		case UserAnswer::Step::kButton:
+		case UserAnswer::Step::kChooseFile:
 			return;
 		case UserAnswer::Step::kClose:
 			if (InterfacePtr<IDialog> dialog(root, IID_IDIALOG); dialog) dialog->Close(IDialog::kClosed);

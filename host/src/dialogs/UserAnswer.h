@@ -24,6 +24,7 @@ struct UserAnswer {
 		kNo,        // an alert's button named "No", else its second
 		kButton,    // an alert's button by its 1-based index
 		kClose,     // closes the dialog otherwise (its close box), or an alert with its default button
+		kChooseFile,  // chooses the file (its path in text) in an open-file dialog and opens it
 	};
 	struct Action {
 		Step step = Step::kOK;
@@ -42,12 +43,14 @@ struct UserAnswer {
 	UserAnswer& PressNo();
 	UserAnswer& PressButton(int32 index);
 	UserAnswer& CloseBox();
+	UserAnswer& ChooseFile(const std::string& path);
 
 	static UserAnswer OK() { return UserAnswer().PressOK(); }
 	static UserAnswer Cancel() { return UserAnswer().PressCancel(); }
 	static UserAnswer Yes() { return UserAnswer().PressYes(); }
 	static UserAnswer No() { return UserAnswer().PressNo(); }
 	static UserAnswer Close() { return UserAnswer().CloseBox(); }
+	static UserAnswer File(const std::string& path) { return UserAnswer().ChooseFile(path); }
 
 	std::string Describe() const;
 };
@@ -78,6 +81,8 @@ struct DialogRecord {
 	bool answered = false;
 	// Why the dialog could not take the answer given; it was then cancelled with nothing of the answer done.
 	std::string unfitAnswer;
+	// An open-file dialog: the file the user chose, empty when they cancelled.
+	std::string chosenFile;
 };
 
 // Why the dialog cannot take the answer (a widget it lacks, a button it has not: no user could do that), or empty.

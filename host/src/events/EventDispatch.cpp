@@ -6,12 +6,15 @@
 #include "DialogIDs.h"
 #include "IDialog.h"
 #include "IEditBoxAttributes.h"
+#include "IActiveContext.h"
 #include "IEventHandler.h"
 #include "IPanelControlData.h"
+#include "ISession.h"
 #include "ITip.h"
 #include "IWidgetParent.h"
 #include "InterfacePtr.h"
 #include "core/HostEntry.h"
+#include "placegun/PlaceGun.h"
 #include "widgets/KeyBoard.h"
 #include "widgets/WidgetFactory.h"
 #include "widgets/Windows.h"
@@ -159,6 +162,11 @@ bool PressKey(textchar c, IEvent::VirtualKey key, const Modifiers& modifiers) {
 		} else if (root && c == IEvent::kTabKey) {
 			MoveFocus(root, modifiers.shift);
 			handled = true;
+		} else if (!focus && !root && c == IEvent::kEscapeKey) {
+			// Escape in the layout drops what the place gun holds.
+			ISession* session = GetExecutionContextSession();
+			IActiveContext* context = session ? session->GetActiveContext() : nullptr;
+			handled = context && placegun::Empty(context->GetContextDocument());
 		}
 	}
 	if (focus && ::GetDataBase(focus) && ::GetDataBase(focus)->IsValidUID(::GetUID(focus))) {

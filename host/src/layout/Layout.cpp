@@ -329,11 +329,6 @@ private:
 	int32 fCapacity = kDefaultCapacity;
 };
 
-void BroadcastPageItems(IDataBase* db, ICommand* command) {
-	InterfacePtr<ISubject> subject(db, db ? db->GetRootUID() : kInvalidUID, IID_ISUBJECT);
-	if (subject) subject->Change(kPageItemsChangedMessage, IID_IPAGEITEMCHANGE, static_cast<IPMUnknown*>(command));
-}
-
 // Makes a spline with a text frame of one or more columns, on a page or on none. Afterwards the item list holds
 // the spline. A frame of an existing story joins the end of that story's frame list.
 class CreateTextFrameCmd final : public Command {
@@ -437,6 +432,18 @@ public:
 const RuntimeListenerRegistrar gLayoutListener(20, [](HostContext&) { return std::make_unique<LayoutListener>(); });
 
 }  // namespace
+
+void BroadcastPageItems(IDataBase* db, ICommand* command) {
+	InterfacePtr<ISubject> subject(db, db ? db->GetRootUID() : kInvalidUID, IID_ISUBJECT);
+	if (subject) subject->Change(kPageItemsChangedMessage, IID_IPAGEITEMCHANGE, static_cast<IPMUnknown*>(command));
+}
+
+ErrorCode PlaceOnPage(IDataBase* db, UID item, UID page) {
+	Hierarchy* placed = HierarchyOf(db, item);
+	if (!placed || placed->GetParentUID() != kInvalidUID || db->GetClass(page) != kPageBoss) return kInvalidParameterError;
+	Link(db, page, item);
+	return kSuccess;
+}
 
 void MakeFirstSpread(IDocument* document) {
 	IDataBase* db = ::GetDataBase(document);

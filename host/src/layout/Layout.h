@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "CPMUnknown.h"
+#include "ICommand.h"
 #include "IDocument.h"
 #include "IFrameList.h"
 #include "layout/Composer.h"
@@ -13,6 +14,12 @@ class TextModelImpl;
 
 // Gives a document without spreads its first spread with one page; a document that has spreads keeps them.
 void MakeFirstSpread(IDocument* document);
+
+// Puts a page item that stands on no page onto the page; inside a command, undone with it. kInvalidParameterError
+// for an item that has a parent already or a UID that is no page.
+ErrorCode PlaceOnPage(IDataBase* db, UID item, UID page);
+// The broadcast of a change to a document's page items, with the command as changedBy.
+void BroadcastPageItems(IDataBase* db, ICommand* command);
 
 // The frame list of a story, and what its frames show now.
 class FrameListImpl final : public CPMUnknown<IFrameList> {

@@ -11,6 +11,7 @@
 #include "ITextAttrInt16.h"
 #include "ITextAttrInt32.h"
 #include "ITextAttrString.h"
+#include "ITextAttrTabSettings.h"
 #include "ITextAttrUID.h"
 #include "ITextAttributes.h"
 #include "InterfacePtr.h"
@@ -67,6 +68,33 @@ public:
 	void Set(UID value) override { fValue = value; }
 };
 
+class TextAttrTabSettings final : public TextAttrValue<ITextAttrTabSettings, TabStopTable> {
+public:
+	using TextAttrValue::TextAttrValue;
+	const TabStopTable& GetTabStopTable() const override { return fValue; }
+	void SetTabStopTable(const TabStopTable& tabs) override { fValue = tabs; }
+};
+
+// Tab stops are stored as their count, then each stop's position, alignment, alignment character and leader.
+void ReadWriteTabs(IPMStream* stream, ITextAttrTabSettings* tabs) {
+	TabStopTable table = tabs->GetTabStopTable();
+	int32 count = static_cast<int32>(table.size());
+	stream->XferInt32(count);
+	if (stream->IsReading()) table.assign(static_cast<std::size_t>(std::clamp(count, 0, 1000)), TabStop());
+	for (TabStop& stop : table) {
+		int32 alignment = stop.alignment, alignChar = static_cast<int32>(stop.alignChar),
+			  leader = static_cast<int32>(stop.leader);
+		stream->XferReal(stop.position);
+		stream->XferInt32(alignment);
+		stream->XferInt32(alignChar);
+		stream->XferInt32(leader);
+		stop.alignment = static_cast<TabStop::TabAlignment>(alignment);
+		stop.alignChar = static_cast<textchar>(alignChar);
+		stop.leader = static_cast<textchar>(leader);
+	}
+	if (stream->IsReading()) tabs->SetTabStopTable(table);
+}
+
 // Stores whichever of the host's value interfaces its boss carries.
 class TextAttrReport final : public CPMUnknown<IAttrReport> {
 public:
@@ -94,6 +122,8 @@ public:
 				value.SetTranslatable(kFalse);
 				s->Set(value);
 			}
+		} else if (InterfacePtr<ITextAttrTabSettings> tabs(this, IID_ITEXTATTRTABSETTINGS); tabs) {
+			ReadWriteTabs(stream, tabs);
 		} else if (InterfacePtr<ITextAttrUID> u(this, IID_ITEXTATTRUID); u) {
 			int32 value = static_cast<int32>(u->Get().Get());
 			stream->XferInt32(value);
@@ -230,6 +260,7 @@ REGISTER_PMINTERFACE(host::TextAttrInt32, kTextAttrInt32Impl);
 REGISTER_PMINTERFACE(host::TextAttrBoolean, kTextAttrBooleanImpl);
 REGISTER_PMINTERFACE(host::TextAttrString, kTextAttrStringImpl);
 REGISTER_PMINTERFACE(host::TextAttrUID, kTextAttrUIDImpl);
+REGISTER_PMINTERFACE(host::TextAttrTabSettings, kTextAttrTabSettingsImpl);
 REGISTER_PMINTERFACE(host::TextAttrReport, kTextAttrReportImpl);
 REGISTER_PMINTERFACE(host::TextAttributesImpl, kTextAttributesImpl);
 
@@ -242,4 +273,8 @@ static const host::HostResourceRegistrar gTextAttributeClasses({
 			 kInvalidClass,
 			 {{IID_IATTRREPORT, kTextAttrReportImpl}, {IID_ITEXTATTRUID, kTextAttrUIDImpl}},
 			 "kParaStyleAttrBoss"},
+	ClassDef{kTextAttrTabsBoss,
+			 kInvalidClass,
+			 {{IID_IATTRREPORT, kTextAttrReportImpl}, {IID_ITEXTATTRTABSETTINGS, kTextAttrTabSettingsImpl}},
+			 "kTextAttrTabsBoss"},
 });

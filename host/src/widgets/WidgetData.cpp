@@ -8,6 +8,7 @@
 #include "ISubject.h"
 #include "ITextControlData.h"
 #include "ITriStateControlData.h"
+#include "IWidgetIDData.h"
 #include "IWidgetParent.h"
 #include "InterfacePtr.h"
 #include "PlugInRegistration.h"
@@ -42,6 +43,16 @@ public:
 
 private:
 	PMString fText;
+};
+
+class WidgetIDData final : public CPMUnknown<IWidgetIDData> {
+public:
+	using CPMUnknown::CPMUnknown;
+	void Set(const WidgetID& widget) override { fWidget = widget; }
+	WidgetID Get() const override { return fWidget; }
+
+private:
+	WidgetID fWidget;
 };
 
 class TriStateControlData final : public CPMUnknown<ITriStateControlData> {
@@ -182,3 +193,4 @@ REGISTER_PMINTERFACE(host::ui::EditBoxText, kEditBoxTextControlDataImpl);
 REGISTER_PMINTERFACE(host::ui::EditBoxSelection, kEditBoxAttributesImpl);
 REGISTER_PMINTERFACE(host::ui::TriStateControlData, kTriStateControlDataImpl);
 REGISTER_PMINTERFACE(host::ui::WidgetParent, kWidgetParentImpl);
+REGISTER_PMINTERFACE(host::ui::WidgetIDData, kWidgetIDDataImpl);

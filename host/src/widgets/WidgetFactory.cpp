@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "ActionIDs.h"
 #include "CControlView.h"
 #include "CreateObject.h"
 #include "DialogIDs.h"
 #include "IPanelControlData.h"
 #include "ITextControlData.h"
+#include "IWidgetIDData.h"
 #include "IWidgetParent.h"
 #include "IWindow.h"
 #include "core/HexText.h"
@@ -36,6 +38,7 @@ ClassID DefaultClassOf(WidgetKind kind) {
 		case WidgetKind::kTreeView: return kTreeViewWidgetBoss;
 		case WidgetKind::kTreeNode: return kTreeNodeWidgetBoss;
 		case WidgetKind::kIcon: return kIconWidgetBoss;
+		case WidgetKind::kPopupMenuButton: return kPopupMenuButtonWidgetBoss;
 	}
 	return kWidgetBoss;
 }
@@ -58,6 +61,8 @@ void Configure(IControlView* view, const WidgetDef& def) {
 	}
 	for (const WidgetExtension& extension : WidgetExtensions())
 		if (extension.configure) extension.configure(view, def);
+	if (def.associatedWidget.IsValid())
+		if (InterfacePtr<IWidgetIDData> data(view, IID_IWIDGETIDDATA); data) data->Set(def.associatedWidget);
 }
 
 

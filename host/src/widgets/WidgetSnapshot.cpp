@@ -58,6 +58,7 @@ const char* KindName(WidgetKind kind) {
 		case WidgetKind::kTreeView: return "tree view";
 		case WidgetKind::kTreeNode: return "row";
 		case WidgetKind::kIcon: return "icon";
+		case WidgetKind::kPopupMenuButton: return "pop-up button";
 	}
 	return "widget";
 }
