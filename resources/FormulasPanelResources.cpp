@@ -1,5 +1,6 @@
 #include "HostIDs.h"
 #include "NumoModelIDs.h"
+#include "NumoUIActionID.h"
 #include "NumoUIFormulasPanelID.h"
 #include "NumoUIResourceParts.h"
 #include "WidgetIDs.h"
@@ -44,6 +45,17 @@ WidgetDef Radio(int32 type, PMRect frame, std::string label) {
 				  frame, std::move(label));
 }
 
+// A pattern field's group: its label, its field, and the button that pops up the special characters for the field.
+WidgetDef PatternGroup(WidgetID group, WidgetID field, WidgetID button, PMRect frame, std::string label) {
+	WidgetDef special = Widget(WidgetKind::kPopupMenuButton, button, PMRect(frame.Width() - 16, 2, frame.Width(), 18),
+							   "qy14f7kNumoUISpecialCharButtonKey");
+	special.popupMenu = kNumoUISpecialCharactersMenuKey;
+	special.associatedWidget = field;
+	return Widget(WidgetKind::kGroup, group, frame, {}, kInvalidClass,
+				  {Label(PMRect(0, 0, 58, 20), std::move(label)),
+				   Widget(WidgetKind::kEditBox, field, PMRect(60, 0, frame.Width() - 18, 20)), special});
+}
+
 // The detail levels show the top 79 (editing), 187 (and the list) or all 333 (and the number format).
 WidgetDef PanelLayout() {
 	return Widget(
@@ -79,12 +91,14 @@ WidgetDef PanelLayout() {
 					   "qy14f7kNumoUILeadingZerosLabelKey"),
 			Widget(WidgetKind::kCheckBox, kNumoUIUseThousandsSeparatorCheckBoxWidgetID, PMRect(2, 254, 205, 272),
 				   "qy14f7kNumoUIUseThousandsSeparatorKey"),
-			FieldGroup(kNumoUICurrencyFormatGroupWidgetID, kNumoUICurrencyFormatEditWidgetID, PMRect(2, 274, 102, 294),
-					   "qy14f7kNumoUICurrencyLabelKey"),
-			FieldGroup(kNumoUIPercentageFormatGroupWidgetID, kNumoUIPercentageFormatEditWidgetID,
-					   PMRect(104, 274, 205, 294), "qy14f7kNumoUIPercentageLabelKey"),
-			FieldGroup(kNumoUIUserDefinedFormatGroupWidgetID, kNumoUIUserDefinedFormatEditWidgetID,
-					   PMRect(2, 298, 205, 318), "qy14f7kNumoUIUserDefinedLabelKey"),
+			PatternGroup(kNumoUICurrencyFormatGroupWidgetID, kNumoUICurrencyFormatEditWidgetID,
+						 kNumoUICurrencySpecialCharButtonWidgetID, PMRect(2, 274, 102, 294), "qy14f7kNumoUICurrencyLabelKey"),
+			PatternGroup(kNumoUIPercentageFormatGroupWidgetID, kNumoUIPercentageFormatEditWidgetID,
+						 kNumoUIPercentageSpecialCharButtonWidgetID, PMRect(104, 274, 205, 294),
+						 "qy14f7kNumoUIPercentageLabelKey"),
+			PatternGroup(kNumoUIUserDefinedFormatGroupWidgetID, kNumoUIUserDefinedFormatEditWidgetID,
+						 kNumoUIUserDefinedSpecialCharButtonWidgetID, PMRect(2, 298, 205, 318),
+						 "qy14f7kNumoUIUserDefinedLabelKey"),
 		});
 }
 
@@ -125,8 +139,10 @@ void AddFormulasPanelResources(PlugInResources& r) {
 								  {IID_ITREEVIEWWIDGETMGR, kNumoUIFormulaListTreeViewMgrImpl},
 								  {IID_IEVENTHANDLER, kNumoUIFormulaListTreeViewEventHandlerImpl}},
 								 "kNumoUIFormulaListTreeViewWidgetBoss"});
-	r.classes.push_back(
-		ClassDef{kNumoUIFormulaTreeNodeWidgetBoss, kTreeNodeWidgetBoss, {}, "kNumoUIFormulaTreeNodeWidgetBoss"});
+	r.classes.push_back(ClassDef{kNumoUIFormulaTreeNodeWidgetBoss,
+								 kTreeNodeWidgetBoss,
+								 {{IID_IEVENTHANDLER, kNumoUIFormulaTreeNodeEventHandlerImpl}},
+								 "kNumoUIFormulaTreeNodeWidgetBoss"});
 	r.classes.push_back(ClassDef{kNumoUIFormulaNodeResultWidgetBoss,
 								 kStaticTextWidgetBoss,
 								 {{IID_ITIP, kNumoUIFormulaResultTextTipImpl}},
@@ -135,8 +151,8 @@ void AddFormulasPanelResources(PlugInResources& r) {
 
 	r.views.push_back(ViewDef{kNumoUIFormulasPanelRsrcID, PanelLayout()});
 	r.views.push_back(ViewDef{kNumoUIFormulaListNodeRsrcID, RowLayout()});
-	r.palettes.push_back(
-		PaletteDef{kNumoUIFormulasPanelWidgetID, kNumoUIFormulasPanelBoss, kNumoUIFormulasPanelRsrcID, kNumoUIFormulasPanelTitleKey});
+	r.palettes.push_back(PaletteDef{kNumoUIFormulasPanelWidgetID, kNumoUIFormulasPanelBoss, kNumoUIFormulasPanelRsrcID,
+									kNumoUIFormulasPanelTitleKey, kNumoUIFormulasPanelMenuPath});
 
 	const StringDef strings[] = {
 		{kNumoUIFormulasPanelTitleKey, "Formulas"},
@@ -158,6 +174,7 @@ void AddFormulasPanelResources(PlugInResources& r) {
 		{"qy14f7kNumoUICurrencyLabelKey", "Currency"},
 		{"qy14f7kNumoUIPercentageLabelKey", "Percent"},
 		{"qy14f7kNumoUIUserDefinedLabelKey", "Format"},
+		{"qy14f7kNumoUISpecialCharButtonKey", "^"},
 		{kNumoUIIncorrectCurrencyFormatAlertKey, "A currency format needs a # where the number goes."},
 		{kNumoUIIncorrectPercentageFormatAlertKey, "A percentage format needs a # where the number goes."},
 		{kNumoUIIncorrectDecimalPlacesAlertKey, "Decimal places are a whole number from 0 to 15."},

@@ -8,5 +8,6 @@ void AddSelectionResources(PlugInResources& resources);
 void AddFormulasPanelResources(PlugInResources& resources);
 void AddWarningAlertResources(PlugInResources& resources);
 void AddLabelResources(PlugInResources& resources);
+void AddActionResources(PlugInResources& resources);
 
 const PlugInResources& NumoUIResources();

@@ -11,6 +11,7 @@ const PlugInResources& NumoUIResources() {
 		AddFormulasPanelResources(r);
 		AddWarningAlertResources(r);
 		AddLabelResources(r);
+		AddActionResources(r);
 		return r;
 	}();
 	return resources;
