@@ -6,9 +6,9 @@
 #include "ISession.h"
 #include "InterfacePtr.h"
 #include "SelectionIDs.h"
+#include "core/HostContext.h"
 #include "core/HostEntry.h"
 #include "menus/MenuManager.h"
-#include "core/HostContext.h"
 
 namespace testkit {
 

@@ -5,9 +5,9 @@
 
 #include "IDocument.h"
 #include "core/HostEntry.h"
+#include "events/MouseTracking.h"
 #include "menus/Menus.h"
 #include "placegun/PlaceGun.h"
-#include "events/MouseTracking.h"
 #include "selection/SelectionManager.h"
 
 namespace testkit {

@@ -5,8 +5,8 @@
 #include "IOpenFileDialog.h"
 #include "PlugInRegistration.h"
 #include "core/HostEntry.h"
-#include "dialogs/UserAnswer.h"
 #include "core/HostResourceRegistrar.h"
+#include "dialogs/UserAnswer.h"
 #include "dialogs/UserDialogs.h"
 
 namespace host {

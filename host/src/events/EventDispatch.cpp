@@ -4,9 +4,9 @@
 
 #include "CreateObject.h"
 #include "DialogIDs.h"
+#include "IActiveContext.h"
 #include "IDialog.h"
 #include "IEditBoxAttributes.h"
-#include "IActiveContext.h"
 #include "IEventHandler.h"
 #include "IPanelControlData.h"
 #include "ISession.h"

@@ -10,8 +10,8 @@
 #include "ISession.h"
 #include "PlugInRegistration.h"
 #include "core/HexText.h"
-#include "core/HostEntry.h"
 #include "core/HostContext.h"
+#include "core/HostEntry.h"
 
 CActionComponent::~CActionComponent() = default;
 

@@ -12,8 +12,8 @@
 #include "IDynamicMenu.h"
 #include "ISession.h"
 #include "PlugInRegistration.h"
-#include "core/HostEntry.h"
 #include "core/HostContext.h"
+#include "core/HostEntry.h"
 #include "menus/ActionManager.h"
 #include "widgets/WidgetSnapshot.h"
 
