@@ -1,6 +1,9 @@
 // Document files: what a save writes comes back whole when opened, a file that cannot be read is refused with one
 // message and opens nothing, and a failed save keeps the file it would have replaced.
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -463,6 +466,63 @@ TEST_F(FailedSaveTest, AFileSystemFailureKeepsWhatThePathHeld) {
 	// The document still saves where it can.
 	EXPECT_EQ(SaveDocument(document, folder / "doc.numo"), kSuccess);
 	EXPECT_NE(ReadFile(folder / "doc.numo"), saved);
+}
+
+}  // namespace
+
+namespace {
+
+// Saving onto what a path already names: the leftovers of stopped saves, a symbolic link, a read-only file.
+class SaveOverTest : public DocumentFileTest {
+protected:
+	void SetUp() override {
+		DocumentFileTest::SetUp();
+		Run("frame F \"Saved\"");
+	}
+};
+
+// A save removes what earlier saves of the same file left when they were stopped, and nothing else: not another
+// file's, not one of another name, not one a save still holds.
+TEST_F(SaveOverTest, ASaveRemovesTheLeftoversOfStoppedSavesOfItsFile) {
+	for (const char* name : {".doc.numo.saving-a1B2c3", ".doc.numo.saving-zzzzzz", ".doc.numo.saving-held00",
+							 ".other.numo.saving-a1B2c3", ".doc.numo.saving-toolong", "doc.numo.saving-a1B2c3"})
+		WriteFile(folder / name, "half a document");
+	const int held = ::open((folder / ".doc.numo.saving-held00").c_str(), O_RDONLY);
+	ASSERT_GE(held, 0);
+	ASSERT_EQ(::flock(held, LOCK_EX), 0) << "as a save that is still writing holds its file";
+	ASSERT_EQ(SaveDocument(document, folder / "doc.numo"), kSuccess);
+	::close(held);
+	EXPECT_EQ(folder.Names(), (std::vector<std::string>{".doc.numo.saving-held00", ".doc.numo.saving-toolong",
+														 ".other.numo.saving-a1B2c3", "doc.numo", "doc.numo.saving-a1B2c3"}));
+}
+
+// Saving onto a symbolic link saves through it: the link stays and its target gets the document.
+TEST_F(SaveOverTest, ASaveThroughASymbolicLinkReplacesItsTarget) {
+	std::filesystem::create_directory(folder / "real");
+	WriteFile(folder / "real/doc.numo", "old");
+	std::filesystem::create_symlink("real/doc.numo", folder / "link.numo");
+	std::filesystem::create_symlink("link.numo", folder / "second.numo");
+	for (const char* link : {"link.numo", "second.numo"}) {
+		SCOPED_TRACE(link);
+		ASSERT_EQ(SaveDocument(document, folder / link), kSuccess);
+		EXPECT_TRUE(std::filesystem::is_symlink(folder / link));
+		EXPECT_NE(ReadFile(folder / "real/doc.numo").find("Saved"), std::string::npos);
+		EXPECT_EQ(std::filesystem::read_symlink(folder / "link.numo"), "real/doc.numo");
+		WriteFile(folder / "real/doc.numo", "old");
+	}
+	EXPECT_EQ(folder.Names(), (std::vector<std::string>{"link.numo", "real", "second.numo"}));
+}
+
+// A read-only file is not saved over: the save is refused with a clear message and the file is as it was.
+TEST_F(SaveOverTest, AReadOnlyFileIsRefusedAndKept) {
+	WriteFile(folder / "doc.numo", "kept");
+	ASSERT_EQ(::chmod((folder / "doc.numo").c_str(), 0444), 0);
+	std::string error;
+	EXPECT_NE(SaveDocument(document, folder / "doc.numo", &error), kSuccess);
+	EXPECT_EQ(error, folder / "doc.numo" + ": the file is read-only; it is kept as it was (save it under another "
+										   "name, or make it writable first)");
+	EXPECT_EQ(ReadFile(folder / "doc.numo"), "kept");
+	EXPECT_EQ(folder.Names(), std::vector<std::string>{"doc.numo"});
 }
 
 }  // namespace
