@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "core/HostEntry.h"
 #include "documents/DocumentManager.h"
@@ -18,7 +19,7 @@ void ReportLeakAndEnd(int32 objectsLeft) {
 	std::abort();
 }
 
-void (*gLeakReport)(int32) = ReportLeakAndEnd;
+TestHost::LeakReport gLeakReport = ReportLeakAndEnd;
 
 std::string MakeTempFolder() {
 	std::string pattern = (std::filesystem::temp_directory_path() / "numo-test-XXXXXX").string();
@@ -49,7 +50,9 @@ TestHost::TestHost(TestHostOptions options) {
 	fRuntime = std::make_unique<host::HostRuntime>(std::move(hostOptions));
 }
 
-void TestHost::SetLeakReport(void (*report)(int32 objectsLeft)) { gLeakReport = report ? report : ReportLeakAndEnd; }
+TestHost::LeakReport TestHost::SetLeakReport(LeakReport report) {
+	return std::exchange(gLeakReport, report ? report : ReportLeakAndEnd);
+}
 
 TestHost::~TestHost() {
 	Quit();

@@ -43,7 +43,9 @@ public:
 	int32 ObjectsLeft() const;
 	// How such a host reports them: by default on the standard error, ending the program; the kit's GoogleTest part
 	// fails the running test instead.
-	static void SetLeakReport(void (*report)(int32 objectsLeft));
+	// Answers the report it replaces.
+	using LeakReport = void (*)(int32 objectsLeft);
+	static LeakReport SetLeakReport(LeakReport report);
 
 	host::HostRuntime& Runtime() { return *fRuntime; }
 	ISession* Session() const;

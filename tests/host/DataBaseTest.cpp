@@ -53,6 +53,12 @@ TEST_F(DataBaseTest, ClosingADocumentDestroysItsObjects) {
 // A host that goes away with objects alive fails the test that did not look.
 TEST(LeakCheckTest, AHostThatGoesAwayLeavingObjectsUnaskedFailsTheTest) {
 	static IIntData* leaked = nullptr;
+	static testkit::TestHost::LeakReport testReport = nullptr;
+	// The report comes while the host's classes still exist: the object is let go there, not after the host.
+	testReport = testkit::TestHost::SetLeakReport([](int32 objectsLeft) {
+		testReport(objectsLeft);
+		leaked->Release();
+	});
 	EXPECT_NONFATAL_FAILURE(
 		{
 			testkit::TestHostOptions options;
@@ -62,7 +68,7 @@ TEST(LeakCheckTest, AHostThatGoesAwayLeavingObjectsUnaskedFailsTheTest) {
 			leaked = CreateObject2<IIntData>(kPlainBoss);
 		},
 		"the host went away leaving 1 objects alive");
-	leaked->Release();
+	testkit::TestHost::SetLeakReport(testReport);
 }
 
 TEST(LeakCheckTest, AReferenceKeptPastQuitIsCounted) {
