@@ -81,6 +81,8 @@ constexpr ClassID kNumoReplaceContextNameInFormulasCmdBoss{0x14F692};
 constexpr ClassID kNumoSetSortKeysCmdBoss{0x14F693};
 constexpr ClassID kNumoSortTableCmdBoss{0x14F694};
 constexpr ClassID kNumoConvertTextToFormulasCmdBoss{0x14F695};
+// The model's own: the references into a table follow the rows or columns the user inserted or deleted.
+constexpr ClassID kNumoMoveReferencesCmdBoss{0x14F696};
 
 // Text attributes: the editing mark and the fifteen formula format attributes.
 constexpr ClassID kNumoEditingFormulaAttrBoss{0x14F667};
@@ -143,6 +145,8 @@ constexpr ImplementationID kNumoShowFormulasCmdImpl{0x14F6DE};
 constexpr ImplementationID kNumoEnableLiveUpdatesCmdImpl{0x14F6DF};
 constexpr ImplementationID kNumoChangeAdornmentOptionCmdImpl{0x14F6E0};
 constexpr ImplementationID kNumoSetSortKeysCmdImpl{0x14F6E1};
+constexpr ImplementationID kNumoTransposeTableCmdImpl{0x14F6E3};
+constexpr ImplementationID kNumoMoveReferencesCmdImpl{0x14F6E4};
 // Chosen here: the value of the format-type attribute and its stored form.
 constexpr ImplementationID kNumoFormulaFormatTypeImpl{0x14F6C0};
 constexpr ImplementationID kNumoFormulaFormatTypeReportImpl{0x14F6C1};
@@ -179,3 +183,4 @@ constexpr ErrorCode kNumoInvalidTableNameErrorCode = 0x14F617;  // a table canno
 constexpr ErrorCode kNumoTableNameExistsErrorCode = 0x14F618;   // another context has that name
 constexpr ErrorCode kNumoNoFormulaPlaceErrorCode = 0x14F619;    // no formula can stand there
 constexpr ErrorCode kNumoNotFormulaTextErrorCode = 0x14F61A;    // the text does not parse as a formula
+constexpr ErrorCode kNumoMergedCellsErrorCode = 0x14F61B;       // merged cells stand in the way

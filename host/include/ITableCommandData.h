@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "GridArea.h"
 #include "IPMUnknown.h"
 #include "TableIDs.h"
@@ -25,6 +28,15 @@ public:
 		kUnmergeCells,     // the cell anchored at `area`'s top-left back into single cells
 		kSetHeaderFooter,  // `rows` header rows and `cols` footer rows
 		kDeleteTable,      // the table: its anchor and cells leave the story, the cells and the table the database
+		kMoveCells,        // the contents of cells to other cells, all at once (SetCellMoves)
+	};
+	// A move of kMoveCells: the content of the cell at `from` (its text with its attributes and owned items, less
+	// its closing character) goes to the cell at `to`, as the cells were before any moved. Each is a cell of its own
+	// (not merged), each `from` and each `to` stands once; a cell that content leaves and none comes to is empty
+	// afterwards.
+	struct CellMove {
+		GridAddress from;
+		GridAddress to;
 	};
 
 	virtual void Set(Operation operation, int32 position = 0, int32 count = 0, int32 rows = 0, int32 cols = 0,
@@ -35,4 +47,6 @@ public:
 	virtual int32 GetRows() const = 0;
 	virtual int32 GetCols() const = 0;
 	virtual GridArea GetArea() const = 0;
+	virtual void SetCellMoves(std::vector<CellMove> moves) = 0;
+	virtual const std::vector<CellMove>& GetCellMoves() const = 0;
 };

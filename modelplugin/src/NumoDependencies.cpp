@@ -100,6 +100,8 @@ void DependencyIndex::Register(IDataBase* db, UID reader) {
 			reads.names.push_back(numo::lang::FoldCase(tree->Text(node)));
 		} else if (node.kind == numo::lang::NodeKind::kReference) {
 			const numo::lang::Reference& r = tree->ReferenceOf(node);
+			// A deleted reference reads nothing.
+			if (r.deleted) return;
 			Reads::Ref ref;
 			if (r.table) ref.table = numo::lang::FoldCase(*r.table);
 			const numo::lang::CellRef last = r.last.value_or(r.first);
@@ -198,6 +200,11 @@ void DependencyIndex::ReadersOfArea(IDataBase* db, UID table, const numo::lang::
 		for (const TableReaders::Range& range : readers->ranges)
 			if (meets(range.area) && seen.insert(range.reader.Get()).second) out.push_back(range.reader);
 	}
+}
+
+void DependencyIndex::ReadersOfAnyCell(IDataBase* db, UID table, std::vector<UID>& out) {
+	std::unordered_set<uint32> seen;
+	for (TableReaders* readers : ReadersOfTable(db, table)) Append(readers->all, seen, out);
 }
 
 void DependencyIndex::ReadersOfTableName(IDataBase* db, const std::u32string& name, std::vector<UID>& out) {

@@ -29,6 +29,8 @@ public:
 	// The readers of any cell of an area of a table (by address or a range that meets it).
 	void ReadersOfArea(IDataBase* db, UID table, const numo::lang::CellArea& area, std::vector<UID>& out);
 	void ReadersOfTableName(IDataBase* db, const std::u32string& name, std::vector<UID>& out);
+	// The readers of any cell of a table, by its being their own table and by its name.
+	void ReadersOfAnyCell(IDataBase* db, UID table, std::vector<UID>& out);
 	void ReadersOfName(IDataBase* db, UID name, std::vector<UID>& out);
 	void ReadersOfNameText(IDataBase* db, const std::u32string& name, std::vector<UID>& out);
 

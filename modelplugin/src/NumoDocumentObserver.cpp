@@ -23,6 +23,7 @@
 #include "NumoFormulaText.h"
 #include "NumoModelIDs.h"
 #include "NumoModelImpls.h"
+#include "NumoTableMoves.h"
 #include "PlugInRegistration.h"
 #include "TextIDs.h"
 
@@ -56,25 +57,28 @@ bool EndsParagraph(textchar c) { return c == kTextChar_CR || c == kTextChar_Tabl
 struct Reached {
 	bool all = false;  // a change that tells nothing of itself
 	std::unordered_set<uint32> formulas, cells;
+	std::unordered_set<uint32> names;  // their formulas were rewritten
 	std::unordered_set<uint32> removed;  // formulas whose anchors went with the text
 	std::vector<TableArea> areas;  // addresses whose cells moved or merged
 	std::unordered_set<uint32> tables;  // tables deleted
 
 	bool Empty() const {
-		return !all && formulas.empty() && cells.empty() && removed.empty() && areas.empty() && tables.empty();
+		return !all && formulas.empty() && cells.empty() && names.empty() && removed.empty() && areas.empty() &&
+			   tables.empty();
 	}
 	void Clear() { *this = Reached(); }
 	void Merge(Reached&& other) {
 		all = all || other.all;
 		formulas.merge(other.formulas);
 		cells.merge(other.cells);
+		names.merge(other.names);
 		removed.merge(other.removed);
 		areas.insert(areas.end(), other.areas.begin(), other.areas.end());
 		tables.merge(other.tables);
 	}
 };
 
-// Item list: formulas and cells (their content bosses) the user's changes reached. A formula whose anchor went with
+// Item list: formulas, names and cells (their content bosses) the user's changes reached. A formula whose anchor went with
 // the user's text (it stands nowhere now) leaves the document, as the delete command takes it out; the others are
 // shown again, evaluated when live updates are on; with live updates on every formula that reads the cells follows,
 // transitively. A cell that lost its formula reads as its text: the deletion changed that cell's text, so it is
@@ -104,6 +108,8 @@ protected:
 					gone.push_back(uid);
 				else
 					changes.shown.push_back(uid);
+			} else if (cls == kNumoNameBoss) {
+				changes.names.push_back(uid);
 			} else if (InterfacePtr<ICellContent> cell(db, uid, IID_ICELLCONTENT); cell) {
 				const GridAddress at = cell->GetGridAddress();
 				const UID table = cell->GetTableModelRef().GetUID();
@@ -214,7 +220,7 @@ public:
 			refresh->SetItemList(list->GetUIDList());
 		} else {
 			UIDList items(db);
-			for (const auto* set : {&reached.removed, &reached.formulas, &reached.cells})
+			for (const auto* set : {&reached.removed, &reached.formulas, &reached.names, &reached.cells})
 				for (uint32 uid : *set) items.Append(UID(uid));
 			refresh->SetItemList(items);
 		}
@@ -229,9 +235,10 @@ private:
 			if (change.GetNthRemovedOwnedItemClass(i) == kNumoFormulaBoss)
 				fReached.removed.insert(change.GetNthRemovedOwnedItem(i).Get());
 	}
-	// A table command: the formulas anchored in the cells it removed go; what reads the addresses whose cells moved
-	// (the rows or columns from the first one inserted or deleted on, as the table stood before and after) or merged
-	// follows, as references are by address. A deleted table's context goes; what read it is unknown by then, so
+	// A table command: the formulas anchored in the cells it removed go; the references into rows or columns that
+	// moved follow their cells at once, inside the user's command, so that a failure of it takes both back; what reads
+	// the addresses whose cells moved (the rows or columns from the first one inserted or deleted on, as the table
+	// stood before and after) or merged follows. A deleted table's context goes; what read it is unknown by then, so
 	// every formula follows.
 	void NoteTableChange(IPMUnknown* by, const ITextChangeData* change, const UIDList& items) {
 		InterfacePtr<ITableCommandData> data(by, IID_ITABLECOMMANDDATA);
@@ -249,10 +256,22 @@ private:
 			fReached.tables.insert(table.Get());
 			fReached.all = true;
 			return;
-		case ITableCommandData::kInsertRows: fReached.areas.push_back({table, {at, 0, rows, cols}}); return;
-		case ITableCommandData::kDeleteRows: fReached.areas.push_back({table, {at, 0, rows + n, cols}}); return;
-		case ITableCommandData::kInsertColumns: fReached.areas.push_back({table, {0, at, rows, cols}}); return;
-		case ITableCommandData::kDeleteColumns: fReached.areas.push_back({table, {0, at, rows, cols + n}}); return;
+		case ITableCommandData::kInsertRows:
+			FollowCells(table, numo::lang::CellMove::RowsInserted(at, n));
+			fReached.areas.push_back({table, {at, 0, rows, cols}});
+			return;
+		case ITableCommandData::kDeleteRows:
+			FollowCells(table, numo::lang::CellMove::RowsDeleted(at, n));
+			fReached.areas.push_back({table, {at, 0, rows + n, cols}});
+			return;
+		case ITableCommandData::kInsertColumns:
+			FollowCells(table, numo::lang::CellMove::ColumnsInserted(at, n));
+			fReached.areas.push_back({table, {0, at, rows, cols}});
+			return;
+		case ITableCommandData::kDeleteColumns:
+			FollowCells(table, numo::lang::CellMove::ColumnsDeleted(at, n));
+			fReached.areas.push_back({table, {0, at, rows, cols + n}});
+			return;
 		case ITableCommandData::kMergeCells: {
 			const GridArea area = data->GetArea();
 			fReached.areas.push_back({table, {area.topRow, area.leftCol, area.bottomRow, area.rightCol}});
@@ -262,6 +281,18 @@ private:
 		// formulas read stays.
 		default: return;
 		}
+	}
+	// The references into the table follow its cells; the formulas and names rewritten are shown and evaluated
+	// again with the batch.
+	void FollowCells(UID table, numo::lang::CellMove move) {
+		InterfacePtr<ICommand> follow(CmdUtils::CreateCommand(kNumoMoveReferencesCmdBoss));
+		TableMoveCommand* command = TableMoveCommand::Of(follow);
+		if (!command) return;
+		command->SetMove(std::move(move));
+		follow->SetItemList(UIDList(::GetDataBase(this), {table}));
+		if (CmdUtils::ProcessCommand(follow) != kSuccess) return;
+		for (UID formula : command->Moved().formulas) fReached.formulas.insert(formula.Get());
+		for (UID name : command->Moved().names) fReached.names.insert(name.Get());
 	}
 	// The cell whose text changed: what reads it follows.
 	void NoteCell(ITextModel* story, int32 index) {

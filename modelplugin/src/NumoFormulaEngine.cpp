@@ -7,6 +7,7 @@
 
 #include "CreateObject.h"
 #include "INumoContext.h"
+#include "INumoContextAccess.h"
 #include "INumoFunctionUsage.h"
 #include "ISession.h"
 #include "IWorkspace.h"
@@ -145,6 +146,34 @@ ErrorCode FollowChanges(IDataBase* db, const FormulaChanges& changes, bool force
 	for (UID uid : changes.shown)
 		if (ordered.insert(uid.Get()).second) order.push_back(uid);
 	return EvaluateInOrder(db, *list, order, true, forcedShow, evaluated);
+}
+
+MovedReferences MoveTableReferences(IDataBase* db, UID table, const numo::lang::CellMove& move) {
+	MovedReferences moved;
+	FormulaListImpl* list = FormulaListOf(db);
+	if (!list) return moved;
+	std::vector<UID> readers;
+	list->Dependencies().ReadersOfAnyCell(db, table, readers);
+	InterfacePtr<INumoContext> context(db, table, IID_INUMOCONTEXT);
+	const std::u32string name = context ? context->GetName().GetText() : std::u32string();
+	for (UID reader : readers) {
+		FormulaImpl* formula = FormulaOf(db, reader);
+		const numo::lang::SyntaxTree* tree = formula ? formula->Tree() : nullptr;
+		if (!tree) continue;
+		const bool isName = db->GetClass(reader) == kNumoNameBoss;
+		UID own = kInvalidUID;
+		if (isName) {
+			InterfacePtr<INumoContextAccess> access(db, reader, IID_INUMOCONTEXTACCESS);
+			own = access ? access->GetContextUID() : kInvalidUID;
+		} else if (auto cell = CellOfFormula(db, reader)) {
+			own = cell->table;
+		}
+		std::u32string text = formula->GetText().GetText();
+		if (numo::lang::MoveReferencesInText(text, *tree, numo::lang::MoveTarget{own == table, name}, move) == 0) continue;
+		formula->SetText(WideString(text));
+		(isName ? moved.names : moved.formulas).push_back(reader);
+	}
+	return moved;
 }
 
 ErrorCode EnsureTableContext(IDataBase* db, UID table, bool* named) {

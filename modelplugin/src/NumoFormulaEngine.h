@@ -10,6 +10,7 @@
 #include "WideString.h"
 #include "numo/lang/CellReference.h"
 #include "numo/lang/Parser.h"
+#include "numo/lang/Rewrite.h"
 
 // What the model's commands do to formulas, inside the command that does it: every change is recorded, so a failed
 // command leaves the document as it was.
@@ -82,6 +83,16 @@ ErrorCode FollowChanges(IDataBase* db, const FormulaChanges& changes, bool force
 ErrorCode ShowFormula(IDataBase* db, UID formula, bool force);
 // The text it shows; *negative whether that is a number shown as negative.
 std::u32string ShownText(IDataBase* db, UID formula, bool* negative = nullptr);
+
+// The references into a table follow its cells as they move (rows or columns inserted or deleted, an area
+// transposed, rows sorted): every formula and name that reads the table is rewritten, so that it reads the cells it
+// read before; one whose cells went reads #REF!. Inside a command the rewrite is undone with it. The formulas and
+// names whose text changed, to be shown and evaluated again.
+struct MovedReferences {
+	std::vector<UID> formulas;
+	std::vector<UID> names;
+};
+MovedReferences MoveTableReferences(IDataBase* db, UID table, const numo::lang::CellMove& move);
 
 // Names the table so that it is a context: the first free "Table n". Nothing when it has a name.
 ErrorCode EnsureTableContext(IDataBase* db, UID table, bool* named);

@@ -80,6 +80,9 @@ void AddClasses(PlugInResources& r) {
 	r.classes.push_back(Command(kNumoChangeAdornmentOptionCmdBoss, kNumoChangeAdornmentOptionCmdImpl,
 								{{IID_INUMOLABELOPTION, kIntDataImpl}}, "kNumoChangeAdornmentOptionCmdBoss"));
 	r.classes.push_back(Command(kNumoRefreshFormulasCmdBoss, kNumoRefreshFormulasCmdImpl, {}, "kNumoRefreshFormulasCmdBoss"));
+	r.classes.push_back(Command(kNumoTransposeTableCmdBoss, kNumoTransposeTableCmdImpl,
+								{{IID_IGRIDAREADATA, kGridAreaDataImpl}}, "kNumoTransposeTableCmdBoss"));
+	r.classes.push_back(Command(kNumoMoveReferencesCmdBoss, kNumoMoveReferencesCmdImpl, {}, "kNumoMoveReferencesCmdBoss"));
 	r.classes.push_back(Command(kNumoSetSortKeysCmdBoss, kNumoSetSortKeysCmdImpl,
 								{{IID_INUMOSORTDATA, kNumoSortDataImpl}}, "kNumoSetSortKeysCmdBoss"));
 }
@@ -143,6 +146,7 @@ void AddStrings(PlugInResources& r) {
 		{kNumoTableNameExistsErrorCode, "qy14f6kNumoTableNameExistsErrorKey", "Another table has that name."},
 		{kNumoNoFormulaPlaceErrorCode, "qy14f6kNumoNoFormulaPlaceErrorKey", "A formula cannot stand there."},
 		{kNumoNotFormulaTextErrorCode, "qy14f6kNumoNotFormulaTextErrorKey", "The text is no formula."},
+		{kNumoMergedCellsErrorCode, "qy14f6kNumoMergedCellsErrorKey", "Merged cells stand in the way."},
 	};
 	for (const auto& other : others) {
 		AddString(r, other.key, other.text);

@@ -36,13 +36,13 @@ TEST_F(TableDeletionTest, TheFormulasOfADeletedRowLeaveTheListWithTheirRows) {
 	EXPECT_TRUE(PanelLogLines().empty());
 }
 
-// A column without formulas goes: the formulas stay, and the one that read it shows what stands at its address now
-// (an error, shown as "?" in the list). Then the whole table goes with the rest.
-TEST_F(TableDeletionTest, AFormulaReadingADeletedColumnShowsWhatItReadsNow) {
+// A column without formulas goes: the formulas stay, and the one that read it reads the cells that are gone (an
+// error, shown as "?" in the list, that says so). Then the whole table goes with the rest.
+TEST_F(TableDeletionTest, AFormulaReadingADeletedColumnSaysItsCellsWent) {
 	ASSERT_TRUE(ChangeTable(ITableCommandData::kDeleteColumns, 2, 1));
 	EXPECT_EQ(FormulaCount(), 2);
-	EXPECT_EQ(Rows(), (std::vector<std::string>{"B2 + B3 | 7", "C2 * C3 | ?"}));
-	EXPECT_EQ(Cell(3, 1), "The cell C2 lies outside its table");
+	EXPECT_EQ(Rows(), (std::vector<std::string>{"B2 + B3 | 7", "#REF! * #REF! | ?"}));
+	EXPECT_EQ(Cell(3, 1), "A cell this formula read was deleted");
 	EXPECT_EQ(Shown(kNumoUIFormulaCountInfoTextWidgetID), "2 Formulas");
 
 	ASSERT_TRUE(ChangeTable(ITableCommandData::kDeleteTable, 0, 0));

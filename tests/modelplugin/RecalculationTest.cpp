@@ -7,6 +7,7 @@
 #include "IAttrReport.h"
 #include "IBoolData.h"
 #include "IDocument.h"
+#include "IGridAreaData.h"
 #include "IIntData.h"
 #include "INumoContextMgr.h"
 #include "INumoFormulaFormatType.h"
@@ -320,8 +321,9 @@ TEST_F(RecalculationTest, WhatReadAFormulaDeletedWithItsCellsTextReadsTheText) {
 	EXPECT_EQ(db->GetClass(last), kInvalidClass);
 }
 
-// The host's table commands take the formulas of the cells they remove out of the document, with one broadcast; as
-// references are by address, what reads an address whose cell moved, merged or went is evaluated again.
+// The host's table commands take the formulas of the cells they remove out of the document, with one broadcast; the
+// references follow the cells that move, a reference to a cell that went reads #REF!, and what reads an address whose
+// cell moved, merged or went is evaluated again.
 TEST_F(RecalculationTest, TableCommandsTakeTheFormulasOfTheirCellsAndWhatReadsMovedCellsFollows) {
 	const struct {
 		const char* what;
@@ -332,10 +334,14 @@ TEST_F(RecalculationTest, TableCommandsTakeTheFormulasOfTheirCellsAndWhatReadsMo
 		const char* sheet;
 		const char* totals;
 	} cases[] = {
-		{"a row holding a formula", ITableCommandData::kDeleteRows, 1, 1, {}, 1, "1|2|3/100|200|5", "8|100|400"},
-		{"a column of formulas", ITableCommandData::kDeleteColumns, 2, 1, {}, 3, "1|2/10|20/100|200", "0|10|40"},
-		{"a column without formulas", ITableCommandData::kDeleteColumns, 0, 1, {}, 0, "2|6/20|60/200|10", "0|20|120"},
-		{"rows put in", ITableCommandData::kInsertRows, 0, 1, {}, 0, "||/1|2|0/10|20|3/100|200|0", "0|1|4"},
+		{"a row holding a formula", ITableCommandData::kDeleteRows, 1, 1, {}, 1, "1|2|3/100|200|5",
+		 "3|A cell this formula read was deleted|A cell this formula read was deleted"},
+		{"a column of formulas", ITableCommandData::kDeleteColumns, 2, 1, {}, 3, "1|2/10|20/100|200",
+		 "A cell this formula read was deleted|10|40"},
+		{"a column without formulas", ITableCommandData::kDeleteColumns, 0, 1, {}, 0,
+		 "2|A cell this formula read was deleted/20|A cell this formula read was deleted/200|A cell this formula read was deleted",
+		 "A cell this formula read was deleted|A cell this formula read was deleted|40"},
+		{"rows put in", ITableCommandData::kInsertRows, 0, 1, {}, 0, "||/1|2|3/10|20|30/100|200|5", "33|10|40"},
 		{"cells merged", ITableCommandData::kMergeCells, 0, 0, GridArea(1, 0, 2, 2), 0, "1|2|3/10\r20|-|The text \"10\r20\" is not a number/100|200|5",
 		 "The text \"10\r20\" is not a number|10\r20|0"},
 	};
@@ -440,3 +446,99 @@ TEST_F(RecalculationTest, ADeletedTableTakesItsFormulasAndItsContext) {
 }
 
 }  // namespace
+
+// References follow the cells when the user inserts or deletes rows or columns: in the table's own formulas, in those
+// of other tables that name it, and in its names; the change and the rewrite go or stay together.
+TEST_F(RecalculationTest, ReferencesFollowTheirCellsAsRowsAndColumnsComeAndGo) {
+	const UIDRef sheet = Table(3, 3, {{"1", "2"}, {"10", "20"}, {"100", "200"}});
+	ASSERT_EQ(NameTable(sheet, "Sheet"), kSuccess);
+	UID own = kInvalidUID, other = kInvalidUID, named = kInvalidUID;
+	ASSERT_EQ(Formula(sheet, 2, 2, "SUM(A1:B2)"), kSuccess);
+	ASSERT_EQ(Formula(sheet, 0, 2, "B3-A3", &own), kSuccess);
+	const UIDRef totals = Table(1, 1);
+	ASSERT_EQ(Formula(totals, 0, 0, "Sheet.$B$2*2", &other), kSuccess);
+	ASSERT_EQ(modeltest::AddName(sheet, "Base", "A2", "", &named), kSuccess);
+	InterfacePtr<INumoFormula> name(db, named, IID_INUMOFORMULA);
+	auto text = [&](UID f) {
+		InterfacePtr<INumoFormula> formula(db, f, IID_INUMOFORMULA);
+		return Utf8(formula->GetText());
+	};
+
+	ASSERT_EQ(ChangeTable(sheet, ITableCommandData::kInsertRows, 1, 1), kSuccess);
+	EXPECT_EQ(text(own), "B4 - A4");
+	EXPECT_EQ(text(other), "\"Sheet\".$B$3 * 2");
+	EXPECT_EQ(Utf8(name->GetText()), "A3");
+	EXPECT_EQ(Grid(sheet), "1|2|100/||/10|20|/100|200|33");
+	EXPECT_EQ(Grid(totals), "40");
+
+	ASSERT_EQ(ChangeTable(sheet, ITableCommandData::kInsertColumns, 0, 1), kSuccess);
+	EXPECT_EQ(text(own), "C4 - B4");
+	EXPECT_EQ(Grid(sheet), "|1|2|100/|||/|10|20|/|100|200|33");
+	EXPECT_EQ(Grid(totals), "40");
+
+	// Column B and the row of 10 go: what read them says so; ranges keep the cells that stay.
+	ASSERT_EQ(ChangeTable(sheet, ITableCommandData::kDeleteColumns, 1, 1), kSuccess);
+	EXPECT_EQ(text(own), "B4 - #REF!");
+	ASSERT_EQ(ChangeTable(sheet, ITableCommandData::kDeleteRows, 2, 1), kSuccess);
+	EXPECT_EQ(text(own), "B3 - #REF!");
+	EXPECT_EQ(text(other), "#REF! * 2");
+	EXPECT_EQ(Utf8(name->GetText()), "#REF!");
+	EXPECT_EQ(Grid(sheet), "|2|A cell this formula read was deleted/||/|200|2");
+	EXPECT_EQ(Grid(totals), "A cell this formula read was deleted");
+	ExpectFormulasInPlace("after the deletions");
+
+	// A failing command around the user's change takes the change and the rewrite back together.
+	ICommandSequence* sequence = CmdUtils::BeginCommandSequence();
+	ASSERT_EQ(ChangeTable(sheet, ITableCommandData::kInsertRows, 0, 2), kSuccess);
+	EXPECT_EQ(text(own), "B5 - #REF!");
+	CmdUtils::AbortCommandSequence(sequence);
+	EXPECT_EQ(text(own), "B3 - #REF!");
+	EXPECT_EQ(Grid(sheet), "|2|A cell this formula read was deleted/||/|200|2");
+}
+
+// Transposing moves the cells' contents, their formulas and formats, and the references to them, so that every
+// formula reads what it read before; a whole table that is not square changes its shape.
+TEST_F(RecalculationTest, TransposingMovesContentsFormulasAndReferencesTogether) {
+	const UIDRef sheet = Table(2, 3, {{"1", "2", "3"}, {"4", "5"}});
+	ASSERT_EQ(NameTable(sheet, "Sheet"), kSuccess);
+	UID sum = kInvalidUID, reader = kInvalidUID;
+	ASSERT_EQ(Formula(sheet, 1, 2, "SUM(A1:C1)+$B$2", &sum), kSuccess);
+	const UIDRef totals = Table(1, 1);
+	ASSERT_EQ(Formula(totals, 0, 0, "Sheet.C2*2", &reader), kSuccess);
+	ASSERT_EQ(Grid(sheet), "1|2|3/4|5|11");
+	auto transpose = [&](const GridArea& area) {
+		return Process(kNumoTransposeTableCmdBoss, UIDList(sheet), [&](ICommand* cmd) {
+			InterfacePtr<IGridAreaData>(cmd, IID_IGRIDAREADATA)->Set(area);
+		});
+	};
+	auto text = [&](UID f) {
+		InterfacePtr<INumoFormula> formula(db, f, IID_INUMOFORMULA);
+		return Utf8(formula->GetText());
+	};
+
+	ASSERT_EQ(transpose(GridArea(0, 0, 2, 3)), kSuccess);
+	EXPECT_EQ(Grid(sheet), "1|4/2|5/3|11");
+	EXPECT_EQ(text(sum), "SUM(A1:A3) + $B$2");
+	EXPECT_EQ(text(reader), "\"Sheet\".B3 * 2");
+	EXPECT_EQ(Grid(totals), "22");
+	ExpectFormulasInPlace("the whole table");
+
+	// A square area inside the table: its cells trade places across its diagonal, those outside it stay. A range
+	// that the area cuts has each corner moved on its own, and so reads other cells.
+	ASSERT_EQ(transpose(GridArea(1, 0, 3, 2)), kSuccess);
+	EXPECT_EQ(Grid(sheet), "1|4/2|3/5|15");
+	EXPECT_EQ(text(sum), "SUM(A1:B2) + $A$3");
+	EXPECT_EQ(Grid(totals), "30");
+	ExpectFormulasInPlace("a square area");
+
+	// Refused, and failing: nothing changes.
+	ASSERT_TRUE(builder->MergeCells(sheet, GridArea(0, 0, 1, 2)));
+	const std::string before = Grid(sheet);
+	EXPECT_EQ(transpose(GridArea(0, 0, 2, 2)), kNumoMergedCellsErrorCode);
+	EXPECT_EQ(transpose(GridArea(1, 0, 3, 1)), kInvalidParameterError) << "not square";
+	EXPECT_EQ(transpose(GridArea(2, 1, 4, 3)), kInvalidParameterError) << "beyond the table";
+	host->FailNextCommand(kTableCommandBoss);
+	EXPECT_NE(transpose(GridArea(1, 0, 3, 2)), kSuccess);
+	EXPECT_EQ(Grid(sheet), before);
+	EXPECT_EQ(text(reader), "\"Sheet\".B3 * 2");
+}

@@ -341,8 +341,11 @@ public:
 	int32 GetRows() const override { return fRows; }
 	int32 GetCols() const override { return fCols; }
 	GridArea GetArea() const override { return fArea; }
+	void SetCellMoves(std::vector<CellMove> moves) override { fMoves = std::move(moves); }
+	const std::vector<CellMove>& GetCellMoves() const override { return fMoves; }
 
 private:
+	std::vector<CellMove> fMoves;
 	Operation fOperation = kInsertTable;
 	int32 fPosition = 0, fCount = 0, fRows = 0, fCols = 0;
 	GridArea fArea;
@@ -422,6 +425,7 @@ protected:
 		case ITableCommandData::kMergeCells: return Merge(data->GetArea(), db, *table, *story);
 		case ITableCommandData::kUnmergeCells: return Unmerge(data->GetArea().TopLeft(), db, *table, *story, tableUID);
 		case ITableCommandData::kDeleteTable: return DeleteTable(db, *story, tableUID);
+		case ITableCommandData::kMoveCells: return MoveCells(data->GetCellMoves(), *table, *story);
 		case ITableCommandData::kSetHeaderFooter:
 			if (data->GetRows() < 0 || data->GetCols() < 0 || data->GetRows() + data->GetCols() > table->Rows())
 				return Refuse(kInvalidParameterError, "the header and footer rows would be more than the table's rows");
@@ -611,6 +615,30 @@ private:
 		std::vector<UID> cells;
 		for (const auto& m : made) cells.push_back(m.second);
 		TellTextChanged(this, CellRanges(story, cells));
+		return kSuccess;
+	}
+
+	ErrorCode MoveCells(const std::vector<ITableCommandData::CellMove>& moves, TableModelImpl& table,
+						TextModelImpl& story) {
+		if (moves.empty()) return Refuse(kInvalidParameterError, "no cell is to move");
+		std::set<std::pair<int32, int32>> froms, tos;
+		std::vector<std::pair<UID, UID>> cells;
+		std::vector<UID> touched;
+		for (const ITableCommandData::CellMove& move : moves) {
+			for (const GridAddress& a : {move.from, move.to}) {
+				if (!table.IsValid(a)) return Refuse(kInvalidParameterError, "a cell to move lies outside the table");
+				const GridArea cell = table.GetCellArea(a);
+				if (cell.RowCount() != 1 || cell.ColCount() != 1)
+					return Refuse(kInvalidParameterError, "merged cells cannot move");
+			}
+			if (!froms.insert({move.from.row, move.from.col}).second || !tos.insert({move.to.row, move.to.col}).second)
+				return Refuse(kInvalidParameterError, "a cell moves, or is moved to, twice");
+			cells.emplace_back(table.CellAt(move.from), table.CellAt(move.to));
+			touched.push_back(cells.back().first);
+			touched.push_back(cells.back().second);
+		}
+		story.MoveCellTexts(cells);
+		TellTextChanged(this, CellRanges(story, touched));
 		return kSuccess;
 	}
 

@@ -627,6 +627,46 @@ void TextModelImpl::MoveCellText(UID from, UID to) {
 	Changed(position, 0, n);
 }
 
+void TextModelImpl::MoveCellTexts(const std::vector<std::pair<UID, UID>>& moves) {
+	std::vector<std::pair<UID, TextStretch>> arriving;
+	std::vector<UID> emptied;
+	for (const auto& [from, to] : moves) {
+		const CellThread* source = FindCell(from);
+		if (!source || !FindCell(to)) continue;
+		arriving.emplace_back(to, Extract(source->start, source->start + source->length - 1));
+		emptied.push_back(from);
+		emptied.push_back(to);
+	}
+	if (arriving.empty()) return;
+	Remember();
+	auto startOf = [this](UID cell) { return FindCell(cell)->start; };
+	std::sort(emptied.begin(), emptied.end(), [&](UID a, UID b) { return startOf(a) > startOf(b); });
+	emptied.erase(std::unique(emptied.begin(), emptied.end()), emptied.end());
+	// Emptied from the last in the text, so that the cells before keep their places.
+	for (UID cell : emptied) {
+		const CellThread* c = FindCell(cell);
+		const int32 start = c->start, end = c->start + c->length - 1;
+		if (end <= start) continue;
+		CutText(start, end);
+		Changed(start, end - start, 0);
+	}
+	std::sort(arriving.begin(), arriving.end(), [&](const auto& a, const auto& b) { return startOf(a.first) < startOf(b.first); });
+	for (const auto& [to, stretch] : arriving) {
+		const CellThread* target = FindCell(to);
+		const int32 position = target->start + target->length - 1;
+		const int32 n = static_cast<int32>(stretch.text.size());
+		if (n == 0) continue;
+		for (CellThread& c : fCells) {
+			if (c.cell == to)
+				c.length += n;
+			else if (c.start > position)
+				c.start += n;
+		}
+		PutText(position, stretch, position);
+		Changed(position, 0, n);
+	}
+}
+
 void TextModelImpl::TellOwnedItem(UID item, bool anchored) const {
 	SetOwnedItemStory(DataBase(), item, anchored ? StoryUID() : kInvalidUID);
 }

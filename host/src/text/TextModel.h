@@ -120,6 +120,9 @@ public:
 	Removal RemoveTable(UID table);
 	// Moves the text of one cell (less its closing character) to the end of another's.
 	void MoveCellText(UID from, UID to);
+	// Moves the texts of cells (less their closing characters, with their attributes and owned items) into other
+	// cells at once: each target gets what its source held before any moved; a source that is no target ends empty.
+	void MoveCellTexts(const std::vector<std::pair<UID, UID>>& moves);
 
 	// Told of every edit: the story, where, how many characters went, how many came.
 	using EditHook = std::function<void(const UIDRef& story, int32 at, int32 removed, int32 inserted)>;

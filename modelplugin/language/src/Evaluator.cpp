@@ -142,6 +142,10 @@ std::optional<Value> OutsideTable(const Reference& reference, const CellRef& cel
 	return Value::Error(ErrorKind::kCellOutsideTable, U"The cell " + WriteReference(one) + U" lies outside its table");
 }
 
+Value DeletedReference() {
+	return Value::Error(ErrorKind::kDeletedReference, U"A cell this formula read was deleted");
+}
+
 Value CellValue(const Reference& reference, const CellRef& cell, Environment& environment) {
 	const ResolvedTable table = ResolveTable(reference, environment);
 	if (table.error) return *table.error;
@@ -288,6 +292,7 @@ Value EvaluateNode(const SyntaxTree& tree, const Node& node, Environment& enviro
 		return Value::Boolean(node.boolean);
 	case NodeKind::kReference: {
 		const Reference& reference = tree.ReferenceOf(node);
+		if (reference.deleted) return DeletedReference();
 		const bool oneCell = !reference.last || (reference.last->row == reference.first.row &&
 												 reference.last->column == reference.first.column);
 		if (!oneCell) {
@@ -377,6 +382,7 @@ Value FunctionArgs::ForEach(size_t index, const std::function<bool(const Value&,
 		return Value::Empty();
 	}
 	const Reference& reference = tree_.ReferenceOf(argument);
+	if (reference.deleted) return DeletedReference();
 	const ResolvedTable table = ResolveTable(reference, environment_);
 	if (table.error) return *table.error;
 	if (!reference.IsRange()) {

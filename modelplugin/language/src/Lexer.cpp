@@ -3,6 +3,7 @@
 #include <array>
 
 #include "Decimal.h"
+#include "numo/lang/CellReference.h"
 #include "numo/lang/TextUtil.h"
 
 namespace numo::lang::detail {
@@ -76,6 +77,11 @@ private:
 	Token Next() {
 		const char32_t c = text_[i_];
 		const std::u32string_view rest = text_.substr(i_);
+		if (EqualsIgnoreCase(rest.substr(0, kDeletedReferenceText.size()), kDeletedReferenceText)) {
+			Token token = Make(TokenKind::kDeletedReference, i_, i_ + kDeletedReferenceText.size());
+			i_ += kDeletedReferenceText.size();
+			return token;
+		}
 		for (std::u32string_view pair : kUnknownPairs) {
 			if (rest.substr(0, 2) == pair) {
 				Token token = Make(TokenKind::kUnknownOperator, i_, i_ + 2);

@@ -23,6 +23,7 @@ enum class TokenKind {
 	kUnknownOperator,
 	kInvalid,       // a character that starts no token, or a number beyond the range of double
 	kUnterminated,  // a quote without its closing quote
+	kDeletedReference,  // #REF!: a reference whose cells were deleted
 };
 
 enum class Op { kPlus, kMinus, kMultiply, kDivide, kPower, kConcat, kEqual, kNotEqual, kLess, kGreater, kLessEqual, kGreaterEqual };

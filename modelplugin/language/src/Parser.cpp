@@ -138,6 +138,7 @@ bool IsBinaryOnly(const Token& token) {
 
 bool StartsOperand(const Token& token) {
 	switch (token.kind) {
+	case TokenKind::kDeletedReference:
 	case TokenKind::kNumber:
 	case TokenKind::kText:
 	case TokenKind::kQuotedName:
@@ -246,6 +247,7 @@ private:
 	// The token after a complete operand is none of what may follow one.
 	void FailAfterOperand(const Token& token) {
 		switch (token.kind) {
+		case TokenKind::kDeletedReference:
 		case TokenKind::kNumber:
 		case TokenKind::kText:
 		case TokenKind::kQuotedName:
@@ -411,6 +413,14 @@ private:
 			return ParseWord();
 		case TokenKind::kLeftParen:
 			return ParseGroup();
+		case TokenKind::kDeletedReference: {
+			Take();
+			ParseNode node;
+			node.kind = NodeKind::kReference;
+			node.reference.deleted = true;
+			node.span = {token.start, token.end - token.start};
+			return node;
+		}
 		default:
 			FailToken(token);
 			return {};

@@ -109,21 +109,6 @@ int RenameTableInText(std::u32string& text, const SyntaxTree& tree, std::u32stri
 	});
 }
 
-namespace {
-
-bool MoveCell(CellRef& cell, const CellArea& area) {
-	if (!area.Contains(cell.row, cell.column)) return false;
-	const int64_t row = static_cast<int64_t>(area.top) + (cell.column - area.left);
-	const int64_t column = static_cast<int64_t>(area.left) + (cell.row - area.top);
-	if (row < 0 || row >= kMaxRows || column < 0 || column >= kMaxColumns) return false;
-	cell.row = static_cast<int32_t>(row);
-	cell.column = static_cast<int32_t>(column);
-	std::swap(cell.rowAbsolute, cell.columnAbsolute);
-	return true;
-}
-
-}  // namespace
-
 void NormalizeRange(Reference& reference) {
 	if (!reference.last) return;
 	CellRef& a = reference.first;
@@ -138,18 +123,162 @@ void NormalizeRange(Reference& reference) {
 	}
 }
 
-int TransposeReferences(SyntaxTree& tree, const TransposeTarget& target) {
+namespace {
+
+bool InTarget(const Reference& reference, const MoveTarget& target) {
+	if (reference.deleted) return false;
+	return reference.table ? EqualsIgnoreCase(*reference.table, target.tableName) : target.formulaInTable;
+}
+
+bool SameCell(const CellRef& a, const CellRef& b) {
+	return a.row == b.row && a.column == b.column && a.rowAbsolute == b.rowAbsolute &&
+		   a.columnAbsolute == b.columnAbsolute;
+}
+
+bool Same(const Reference& a, const Reference& b) {
+	return a.deleted == b.deleted && a.table == b.table && SameCell(a.first, b.first) &&
+		   a.last.has_value() == b.last.has_value() && (!a.last || SameCell(*a.last, *b.last));
+}
+
+// Sends one cell where the move says; false when it went, or would leave the limits of cell references.
+bool Place(CellRef& cell, const CellMove& move) {
+	const std::optional<CellMove::Place> to = move.cell(cell.row, cell.column);
+	if (!to || to->row < 0 || to->row >= kMaxRows || to->column < 0 || to->column >= kMaxColumns) return false;
+	if (to->row == cell.row && to->column == cell.column) return true;
+	cell.row = to->row;
+	cell.column = to->column;
+	if (move.swapsAbsolute) std::swap(cell.rowAbsolute, cell.columnAbsolute);
+	return true;
+}
+
+// The reference after the move; whether it changed.
+bool Move(Reference& reference, const CellMove& move) {
+	const Reference before = reference;
+	bool stays = true;
+	if (!reference.last) {
+		stays = Place(reference.first, move);
+	} else if (move.range) {
+		CellRef& first = reference.first;
+		CellRef& last = *reference.last;
+		const std::optional<CellArea> to = move.range(CellArea{first.row, first.column, last.row + 1, last.column + 1});
+		stays = to && to->top < to->bottom && to->left < to->right;
+		if (stays) {
+			first.row = to->top;
+			first.column = to->left;
+			last.row = to->bottom - 1;
+			last.column = to->right - 1;
+		}
+	} else {
+		const bool firstStays = Place(reference.first, move);
+		stays = Place(*reference.last, move) && firstStays;
+		NormalizeRange(reference);
+	}
+	if (!stays) reference = Reference{std::nullopt, CellRef(), std::nullopt, true};
+	return !Same(before, reference);
+}
+
+// Where a row (or column) index goes when count of them are inserted before at, or deleted from at.
+int32_t AfterInsert(int32_t index, int32_t at, int32_t count) { return index >= at ? index + count : index; }
+std::optional<int32_t> AfterDelete(int32_t index, int32_t at, int32_t count) {
+	if (index < at) return index;
+	if (index < at + count) return std::nullopt;
+	return index - count;
+}
+
+// The rows [top, bottom) of a range that stay when count rows are deleted from at, as they stand afterwards.
+std::pair<int32_t, int32_t> SpanAfterDelete(int32_t top, int32_t bottom, int32_t at, int32_t count) {
+	const int32_t newTop = top < at ? top : std::max(at, top - count);
+	const int32_t newBottom = bottom <= at ? bottom : std::max(at, bottom - count);
+	return {newTop, newBottom};
+}
+
+}  // namespace
+
+CellMove CellMove::RowsInserted(int32_t at, int32_t count) {
+	CellMove move;
+	move.cell = [at, count](int32_t row, int32_t column) { return Place{AfterInsert(row, at, count), column}; };
+	return move;
+}
+
+CellMove CellMove::ColumnsInserted(int32_t at, int32_t count) {
+	CellMove move;
+	move.cell = [at, count](int32_t row, int32_t column) { return Place{row, AfterInsert(column, at, count)}; };
+	return move;
+}
+
+CellMove CellMove::RowsDeleted(int32_t at, int32_t count) {
+	CellMove move;
+	move.cell = [at, count](int32_t row, int32_t column) -> std::optional<Place> {
+		const std::optional<int32_t> to = AfterDelete(row, at, count);
+		if (!to) return std::nullopt;
+		return Place{*to, column};
+	};
+	move.range = [at, count](const CellArea& range) -> std::optional<CellArea> {
+		const auto [top, bottom] = SpanAfterDelete(range.top, range.bottom, at, count);
+		return CellArea{top, range.left, bottom, range.right};
+	};
+	return move;
+}
+
+CellMove CellMove::ColumnsDeleted(int32_t at, int32_t count) {
+	CellMove move;
+	move.cell = [at, count](int32_t row, int32_t column) -> std::optional<Place> {
+		const std::optional<int32_t> to = AfterDelete(column, at, count);
+		if (!to) return std::nullopt;
+		return Place{row, *to};
+	};
+	move.range = [at, count](const CellArea& range) -> std::optional<CellArea> {
+		const auto [left, right] = SpanAfterDelete(range.left, range.right, at, count);
+		return CellArea{range.top, left, range.bottom, right};
+	};
+	return move;
+}
+
+CellMove CellMove::Transposed(const CellArea& area) {
+	CellMove move;
+	move.swapsAbsolute = true;
+	move.cell = [area](int32_t row, int32_t column) {
+		if (!area.Contains(row, column)) return Place{row, column};
+		const int64_t toRow = static_cast<int64_t>(area.top) + (column - area.left);
+		const int64_t toColumn = static_cast<int64_t>(area.left) + (row - area.top);
+		// A cell that would leave the limits of cell references stays.
+		if (toRow >= kMaxRows || toColumn >= kMaxColumns) return Place{row, column};
+		return Place{static_cast<int32_t>(toRow), static_cast<int32_t>(toColumn)};
+	};
+	return move;
+}
+
+int MoveReferences(SyntaxTree& tree, const MoveTarget& target, const CellMove& move) {
 	int count = 0;
 	tree.ForEachReference([&](Reference& reference) {
-		const bool inTable = reference.table ? EqualsIgnoreCase(*reference.table, target.tableName)
-											 : target.formulaInTable;
-		if (!inTable) return;
-		bool moved = MoveCell(reference.first, target.area);
-		if (reference.last) {
-			moved = MoveCell(*reference.last, target.area) || moved;
-			NormalizeRange(reference);
-		}
-		if (moved) ++count;
+		if (InTarget(reference, target) && Move(reference, move)) ++count;
+	});
+	return count;
+}
+
+int MoveReferencesInText(std::u32string& text, const SyntaxTree& tree, const MoveTarget& target, const CellMove& move) {
+	return RewriteSpans(text, tree, [&](const Node& node) -> std::optional<std::u32string> {
+		if (node.kind != NodeKind::kReference) return std::nullopt;
+		Reference reference = tree.ReferenceOf(node);
+		if (!InTarget(reference, target) || !Move(reference, move)) return std::nullopt;
+		return WriteReference(reference);
+	});
+}
+
+int TransposeReferences(SyntaxTree& tree, const TransposeTarget& target) {
+	const MoveTarget into{target.formulaInTable, target.tableName};
+	const CellMove move = CellMove::Transposed(target.area);
+	// Every reference with a corner that goes to its place in the area counts, those on its diagonal too.
+	const CellArea& area = target.area;
+	auto goes = [&](const CellRef& cell) {
+		return area.Contains(cell.row, cell.column) && area.top + (cell.column - area.left) < kMaxRows &&
+			   area.left + (cell.row - area.top) < kMaxColumns;
+	};
+	int count = 0;
+	tree.ForEachReference([&](Reference& reference) {
+		if (!InTarget(reference, into)) return;
+		if (goes(reference.first) || (reference.last && goes(*reference.last))) ++count;
+		Move(reference, move);
 	});
 	return count;
 }

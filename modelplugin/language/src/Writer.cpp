@@ -127,6 +127,10 @@ public:
 	}
 
 	void WriteReference(const Reference& reference) {
+		if (reference.deleted) {
+			out_ += kDeletedReferenceText;
+			return;
+		}
 		if (reference.table) {
 			out_ += QuoteTableName(*reference.table);
 			out_.push_back(U'.');

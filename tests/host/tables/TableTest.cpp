@@ -463,3 +463,46 @@ TEST_F(TableTest, AFailedCommandLeavesTheStoryAsItWasCharacterByCharacter) {
 	EXPECT_EQ(state(), before);
 	EXPECT_EQ(db->GetObjectCount(), objects);
 }
+
+// Moving cells takes each content with its attributes and owned items to its new cell at once; a refused or failed
+// move changes nothing.
+TEST_F(TableTest, CellsMoveWithWhatTheyHold) {
+	IDataBase* db = document.GetDataBase();
+	const UID item = db->NewUID(textfakes::kOwnedThingBoss);
+	InterfacePtr<ITextModelCmds> cmds(story, IID_ITEXTMODELCMDS);
+	InterfacePtr<ICommand> insert(cmds->InsertOwnedItemCmd(builder->CellRange(table, GridAddress(0, 1)).End(), item));
+	ASSERT_EQ(CmdUtils::ProcessCommand(insert), kSuccess);
+	ASSERT_TRUE(builder->ApplyAttributes(story, builder->CellRange(table, GridAddress(1, 0)),
+										 AttributesOf({NewInt16Attribute(textfakes::kSizeAttrBoss, 7)})));
+	auto move = [&](std::vector<ITableCommandData::CellMove> moves) {
+		InterfacePtr<ICommand> cmd(Command(table, ITableCommandData::kMoveCells, 0, 0));
+		InterfacePtr<ITableCommandData>(cmd, IID_ITABLECOMMANDDATA)->SetCellMoves(std::move(moves));
+		return CmdUtils::ProcessCommand(cmd);
+	};
+	// The area A1:B2 transposed, and C3 emptied into C1.
+	ASSERT_EQ(move({{GridAddress(0, 1), GridAddress(1, 0)}, {GridAddress(1, 0), GridAddress(0, 1)},
+					{GridAddress(2, 2), GridAddress(0, 2)}}),
+			  kSuccess);
+	EXPECT_EQ(Grid(), "A1|A2|C3/B1\xEF\xBF\xBC|B2|C2/A3|B3|");
+	InterfacePtr<IOwnedItem> owned(db, item, IID_IOWNEDITEM);
+	EXPECT_EQ(owned->GetTextIndex(), builder->CellRange(table, GridAddress(1, 0)).End() - 1) << "the item went with B1";
+	InterfacePtr<IComposeScanner> scanner(story, IID_ICOMPOSESCANNER);
+	InterfacePtr<IAttrReport> attribute(scanner->QueryAttributeAt(builder->CellRange(table, GridAddress(0, 1)).Start(),
+																  builder->CellRange(table, GridAddress(0, 1)).End(),
+																  textfakes::kSizeAttrBoss));
+	InterfacePtr<ITextAttrInt16> value(attribute, IID_ITEXTATTRINT16);
+	ASSERT_TRUE(value);
+	EXPECT_EQ(value->Get(), 7) << "A2's attributes went with it";
+
+	const std::string before = builder->Text(story);
+	ASSERT_TRUE(builder->MergeCells(table, GridArea(2, 0, 3, 2)));
+	const std::string merged = builder->Text(story);
+	EXPECT_EQ(move({{GridAddress(2, 0), GridAddress(0, 0)}}), kInvalidParameterError);
+	EXPECT_EQ(ErrorUtils::PMGetGlobalErrorString().GetUTF8String(), "merged cells cannot move");
+	EXPECT_EQ(move({{GridAddress(0, 0), GridAddress(1, 1)}, {GridAddress(0, 1), GridAddress(1, 1)}}), kInvalidParameterError);
+	EXPECT_EQ(move({{GridAddress(0, 0), GridAddress(5, 5)}}), kInvalidParameterError);
+	host->FailNextCommand(kTableCommandBoss);
+	EXPECT_NE(move({{GridAddress(0, 0), GridAddress(1, 1)}}), kSuccess);
+	EXPECT_EQ(builder->Text(story), merged);
+	EXPECT_NE(before, merged);
+}

@@ -42,6 +42,8 @@ std::string Describe(const Value& value) {
 			return "e:deep";
 		case ErrorKind::kTextTooLong:
 			return "e:long";
+		case ErrorKind::kDeletedReference:
+			return "e:ref";
 		}
 	}
 	return "?";
@@ -114,6 +116,13 @@ TEST(Evaluator, ArithmeticFailuresAreErrorValues) {
 				  });
 	const Value error = document.Evaluate("5/0");
 	EXPECT_EQ(S(error.AsText()), "Division by zero");
+}
+
+// A reference whose cells were deleted is an error wherever it stands, and says why.
+TEST(Evaluator, ADeletedReferenceIsTheReferenceError) {
+	FakeDocument document;
+	ExpectResults(document, "", {{"#REF!", "e:ref"}, {"1+#REF!", "e:ref"}, {"SUM(1, #REF!)", "e:ref"}, {"IFERROR(#REF!, 7)", "n:7"}});
+	EXPECT_EQ(S(document.Evaluate("#REF!*2").AsText()), "A cell this formula read was deleted");
 }
 
 class TablesTest : public ::testing::Test {

@@ -50,13 +50,15 @@ TEST(Parser, WritesTheCanonicalForm) {
 		{"Résumé + 1", "Résumé + 1"},
 		{"SUM(A1, B2)", "SUM(A1, B2)"},
 		{"=SUM(\"Prices\".A1:B3)", "SUM(\"Prices\".A1:B3)"},
+		{"#ref!+1", "#REF! + 1"},
+		{"SUM(#REF!, A1)", "SUM(#REF!, A1)"},
 	};
 	for (const auto& c : cases) EXPECT_EQ(Canonical(c.text), c.canonical) << c.text;
 }
 
 TEST(Parser, CanonicalTextParsesToItself) {
 	for (const char* text : {"1+2*3-4/5^6&\"x\"<=7", "-+-A1%%", "IF(A1>=2, \"yes\", 'T''s'.B2:C3)",
-							 "((((1))))", "1e-7 * 1.7976931348623157e308", "SUM(A1:B2;C3;-D4%)"}) {
+							 "((((1))))", "1e-7 * 1.7976931348623157e308", "SUM(A1:B2;C3;-D4%)", "-#REF!%"}) {
 		const std::string once = Canonical(text);
 		ASSERT_EQ(once.rfind("error", 0), std::string::npos) << text;
 		EXPECT_EQ(Canonical(once), once) << text;

@@ -116,5 +116,44 @@ TEST(Rewrite, CellsThatWouldLeaveTheAddressSpaceStay) {
 	EXPECT_EQ(S(WriteFormula(tree)), "A16384");
 }
 
+// References follow their cells when rows or columns come or go: one table of cases, each a move and the formula
+// before and after. A range keeps the cells that stay; a reference whose cells all went is #REF!.
+TEST(Rewrite, ReferencesFollowTheirCellsAcrossRowsAndColumns) {
+	const struct {
+		const char* what;
+		CellMove move;
+		const char* before;
+		const char* after;
+		int moved;
+	} cases[] = {
+		{"two rows inserted before row 2", CellMove::RowsInserted(1, 2), "A1 + B2 + $C$3 + SUM(A1:A4)",
+		 "A1 + B4 + $C$5 + SUM(A1:A6)", 3},
+		{"a row inserted after the range", CellMove::RowsInserted(4, 1), "SUM(A1:A4) + A5", "SUM(A1:A4) + A6", 1},
+		{"a column inserted before B", CellMove::ColumnsInserted(1, 1), "A1 + B1 + SUM(A1:C2)", "A1 + C1 + SUM(A1:D2)", 2},
+		{"row 2 deleted", CellMove::RowsDeleted(1, 1), "A1 + A2 + A3 + SUM(A1:A5)", "A1 + #REF! + A2 + SUM(A1:A4)", 3},
+		{"the range's first rows deleted", CellMove::RowsDeleted(0, 2), "SUM(A1:A5) + SUM(A2:B2)",
+		 "SUM(A1:A3) + SUM(#REF!)", 2},
+		{"the range's rows all deleted", CellMove::RowsDeleted(1, 3), "SUM(A2:C4)", "SUM(#REF!)", 1},
+		{"column B deleted", CellMove::ColumnsDeleted(1, 1), "A1 + B1 + C1 + SUM(A1:C1)", "A1 + #REF! + B1 + SUM(A1:B1)", 3},
+		{"deleted stays deleted", CellMove::RowsDeleted(0, 1), "#REF! + A2", "#REF! + A1", 1},
+		{"past the last row", CellMove::RowsInserted(0, 1), "A16384", "#REF!", 1},
+	};
+	for (const auto& c : cases) {
+		SyntaxTree tree = Tree(c.before);
+		EXPECT_EQ(MoveReferences(tree, MoveTarget{true, U"Prices"}, c.move), c.moved) << c.what;
+		EXPECT_EQ(S(WriteFormula(tree)), c.after) << c.what;
+	}
+}
+
+TEST(Rewrite, OnlyTheReferencesIntoTheTableMove) {
+	SyntaxTree tree = Tree("A2 + \"prices\".A2 + \"Other\".A2");
+	EXPECT_EQ(MoveReferences(tree, MoveTarget{false, U"Prices"}, CellMove::RowsDeleted(1, 1)), 1);
+	EXPECT_EQ(S(WriteFormula(tree)), "A2 + #REF! + \"Other\".A2");
+	// In the text as written, only the moved references change.
+	std::u32string text = U"a1 +  'Prices'.a3:a4+Other.a3";
+	EXPECT_EQ(MoveReferencesInText(text, Tree(S(text)), MoveTarget{false, U"Prices"}, CellMove::RowsInserted(0, 1)), 1);
+	EXPECT_EQ(S(text), "a1 +  \"Prices\".A4:A5+Other.a3");
+}
+
 }  // namespace
 }  // namespace numo::lang::testing

@@ -26,8 +26,11 @@ struct Reference {
 	std::optional<std::u32string> table;  // the table's name as written; none: the formula's own table
 	CellRef first;
 	std::optional<CellRef> last;  // a range: first is its top left, last its bottom right cell
+	// Every cell it read was deleted: it reads nothing, its value is the error kDeletedReference, and it is written
+	// as #REF!.
+	bool deleted = false;
 
-	bool IsRange() const { return last.has_value(); }
+	bool IsRange() const { return last.has_value() && !deleted; }
 };
 
 enum class NodeKind : uint8_t {

@@ -46,6 +46,9 @@ struct CellArea {
 std::optional<CellRef> ParseCellRef(std::u32string_view word);
 // The text of a cell: $A$1, A1, ...
 std::u32string CellRefText(const CellRef& cell);
+// How a reference whose cells were all deleted is written, and read back.
+inline constexpr std::u32string_view kDeletedReferenceText = U"#REF!";
+
 // A table name as formulas write it: between double quotes, a double quote inside doubled ("Bob""s").
 std::u32string QuoteTableName(std::u32string_view name);
 

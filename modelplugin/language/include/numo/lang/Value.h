@@ -23,6 +23,7 @@ enum class ErrorKind {
 	kWrongArguments,      // too few or too many arguments, or a bad one
 	kTooDeep,             // formulas that depend on each other too deeply
 	kTextTooLong,         // a text result longer than kMaxTextLength
+	kDeletedReference,    // a reference whose cells were deleted (#REF!)
 };
 
 // The longest text a result may be, as spreadsheets allow: a formula that doubles a text in each of a few cells
