@@ -9,5 +9,7 @@ void AddFormulasPanelResources(PlugInResources& resources);
 void AddWarningAlertResources(PlugInResources& resources);
 void AddLabelResources(PlugInResources& resources);
 void AddActionResources(PlugInResources& resources);
+void AddNamesPanelResources(PlugInResources& resources);
+void AddEditNameDialogResources(PlugInResources& resources);
 
 const PlugInResources& NumoUIResources();

@@ -12,6 +12,8 @@ const PlugInResources& NumoUIResources() {
 		AddWarningAlertResources(r);
 		AddLabelResources(r);
 		AddActionResources(r);
+		AddNamesPanelResources(r);
+		AddEditNameDialogResources(r);
 		return r;
 	}();
 	return resources;

@@ -65,6 +65,12 @@ struct ErrorStringDef {
 	std::string key;
 };
 
+// A picture of an icon widget or icon button, by its resource number; the headless host shows its name in its place.
+struct IconDef {
+	RsrcID id = 0;
+	std::string name;
+};
+
 struct PlugInResources {
 	PluginID pluginID;
 	std::string name;
@@ -79,4 +85,5 @@ struct PlugInResources {
 	std::vector<ActionDef> actions{};
 	std::vector<MenuItemDef> menuItems{};
 	std::vector<DynamicMenuDef> dynamicMenus{};
+	std::vector<IconDef> icons{};
 };

@@ -24,6 +24,8 @@ enum class WidgetKind : int32 {
 	kTreeNode,        // the root of a tree row's layout
 	kIcon,
 	kPopupMenuButton,  // a click pops up the menu it names, with the button as the invoking widget
+	kColumnHeader,    // holds its cells side by side, as wide as its width list says
+	kDropDownList,    // one entry of a list of texts chosen
 };
 
 // One widget of a layout and, under it, the widgets it holds.

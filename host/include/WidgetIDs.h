@@ -26,6 +26,11 @@ constexpr PMIID IID_ITREEVIEWWIDGETMGR{0x9502};
 constexpr PMIID IID_ITIP{0x9503};
 constexpr PMIID IID_IPANELDATASTORE{0x9504};
 constexpr PMIID IID_IWIDGETIDDATA{0x9505};
+constexpr PMIID IID_ICOLUMNWIDTHLIST{0x6B8};  // also the protocol of a column header's change of widths
+constexpr PMIID IID_ICOLUMNHEADERCLICK{0x6BB};  // the protocol of a click on a column of a header
+constexpr PMIID IID_ISTRINGLISTCONTROLDATA{0x637};
+constexpr PMIID IID_IUIFONTSPEC{0x656};
+constexpr PMIID IID_IDROPDOWNLISTCONTROLLER{0x636};
 
 // Messages: the change of a widget's broadcast.
 constexpr ClassID kTrueStateMessage{0x767};      // on IID_ITRISTATECONTROLDATA: selected, or a button pressed
@@ -38,6 +43,8 @@ constexpr ClassID kGotKeyFocusMessage{0x78C};       // on IID_IKEYFOCUS
 constexpr ClassID kTextChangeStateMessage{0x9540};  // on IID_ITEXTCONTROLDATA: the text changed
 constexpr ClassID kMixedStateMessage{0x9541};       // on IID_ITRISTATECONTROLDATA: mixed
 constexpr ClassID kLostKeyFocusMessage{0x9542};     // on IID_IKEYFOCUS
+constexpr ClassID kColumnWidthsChangedMessage{0x9543};  // on IID_ICOLUMNWIDTHLIST
+constexpr ClassID kPopupChangeStateMessage{0x9544};     // on IID_IDROPDOWNLISTCONTROLLER: another entry was chosen
 
 // Widgets the host itself puts into rows.
 constexpr WidgetID kTreeNodeExpanderWidgetID{0x61E};
@@ -59,6 +66,8 @@ constexpr ClassID kTreeNodeWidgetBoss{0x955C};
 constexpr ClassID kIconWidgetBoss{0x955D};
 constexpr ClassID kUIDataBaseRootBoss{0x955E};
 constexpr ClassID kUISessionServiceBoss{0x955F};
+constexpr ClassID kColumnHeaderWidgetBoss{0x95B0};
+constexpr ClassID kDropDownListWidgetBoss{0x95B1};
 
 // Implementations of the host's widgets.
 constexpr ImplementationID kControlViewImpl{0x9570};
@@ -87,6 +96,10 @@ constexpr ImplementationID kUISessionServiceProviderImpl{0x9586};
 constexpr ImplementationID kUISessionServiceImpl{0x9587};
 constexpr ImplementationID kMouseTrackingUtilsImpl{0x9588};
 constexpr ImplementationID kWidgetIDDataImpl{0x9589};
+constexpr ImplementationID kColumnWidthListImpl{0x95C0};
+constexpr ImplementationID kStringListControlDataImpl{0x95C1};
+constexpr ImplementationID kDropDownListControllerImpl{0x95C2};
+constexpr ImplementationID kUIFontSpecImpl{0x95C3};
 
 // Tree node types.
 constexpr int32 kUIDNodeIDType = 0x601;

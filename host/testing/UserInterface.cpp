@@ -186,6 +186,11 @@ bool UserInterface::SetText(const WidgetID& root, const WidgetID& field, const s
 	return Type(text);
 }
 
+bool UserInterface::Choose(const WidgetID& root, const WidgetID& list, const std::string& text) {
+	Action action;
+	return host::ui::ChooseEntry(Widget(root, list), text);
+}
+
 bool UserInterface::SelectText(const WidgetID& root, const WidgetID& field, int32 start, int32 end) {
 	if (!Focus(root, field)) return false;
 	Action action;
@@ -240,7 +245,7 @@ bool UserInterface::ScrollTree(const WidgetID& root, const WidgetID& tree, int32
 bool UserInterface::ToggleRow(const WidgetID& root, const WidgetID& tree, int32 row) {
 	Action action;
 	InterfacePtr<IPanelControlData> cells(RowInView(Tree(*this, root, tree), row), IID_IPANELCONTROLDATA);
-	IControlView* expander = cells ? cells->FindWidget(kTreeNodeExpanderWidgetID, 1) : nullptr;
+	IControlView* expander = cells ? cells->FindWidget(kTreeNodeExpanderWidgetID, 9999) : nullptr;
 	return host::ui::ClickWidget(expander);
 }
 

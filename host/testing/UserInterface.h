@@ -66,6 +66,8 @@ public:
 	bool ClickAt(const WidgetID& root, const PMPoint& where, const Modifiers& modifiers = {});
 	// Clicks into the field, selects its text and types the new one.
 	bool SetText(const WidgetID& root, const WidgetID& field, const std::string& text);
+	// Opens the drop-down list and chooses the entry that reads as the text; false when it cannot.
+	bool Choose(const WidgetID& root, const WidgetID& list, const std::string& text);
 	// Clicks into the field and selects the characters from start to end.
 	bool SelectText(const WidgetID& root, const WidgetID& field, int32 start, int32 end);
 

@@ -4,6 +4,7 @@
 
 #include "DialogIDs.h"
 #include "IDialog.h"
+#include "IDropDownListController.h"
 #include "IEditBoxAttributes.h"
 #include "IPanelControlData.h"
 #include "ITextControlData.h"
@@ -30,6 +31,11 @@ UserAnswer& Add(UserAnswer& answer, UserAnswer::Step step, const WidgetID& widge
 IControlView* Find(IControlView* root, const WidgetID& id) {
 	InterfacePtr<IPanelControlData> panel(root, IID_IPANELCONTROLDATA);
 	return panel ? panel->FindWidget(id, 9999) : nullptr;
+}
+
+bool IsDropDown(IControlView* widget) {
+	InterfacePtr<IDropDownListController> list(widget, IID_IDROPDOWNLISTCONTROLLER);
+	return list != nullptr;
 }
 
 // A button of the dialog whose text reads as given.
@@ -99,9 +105,13 @@ std::string UnfitSteps(IControlView* root, const UserAnswer& answer) {
 	auto add = [&why](const std::string& what) { why += (why.empty() ? "" : "; ") + what; };
 	for (const UserAnswer::Action& action : answer.actions) {
 		switch (action.step) {
-			case UserAnswer::Step::kSetText:
-				if (!Find(root, action.widget)) add("it has no field " + Hex(action.widget.Get()));
+			case UserAnswer::Step::kSetText: {
+				IControlView* field = Find(root, action.widget);
+				if (!field) add("it has no field " + Hex(action.widget.Get()));
+				else if (IsDropDown(field) && EntryIndex(field, action.text) < 0)
+					add("its list " + Hex(action.widget.Get()) + " has no entry \"" + action.text + "\"");
 				break;
+			}
 			case UserAnswer::Step::kSetState:
 				if (InterfacePtr<ITriStateControlData> state(Find(root, action.widget), IID_ITRISTATECONTROLDATA); !state)
 					add("it has no button, radio button or check box " + Hex(action.widget.Get()));
@@ -134,6 +144,10 @@ void ApplyToDialog(IControlView* root, const UserAnswer::Action& action) {
 	switch (action.step) {
 		case UserAnswer::Step::kSetText: {
 			IControlView* field = Find(root, action.widget);
+			if (IsDropDown(field)) {
+				ChooseEntry(field, action.text);
+				return;
+			}
 			if (!field || !ClickWidget(field)) return;
 			if (InterfacePtr<IEditBoxAttributes> box(field, IID_IEDITBOXATTRIBUTES); box) box->SelectAll();
 			const PMString text(action.text.c_str());

@@ -15,7 +15,7 @@ namespace ui {
 // when the steps run out is cancelled; an alert takes its first button step, or its default button.
 struct UserAnswer {
 	enum class Step : int32 {
-		kSetText,   // clicks into the field, selects its text and types the new one
+		kSetText,   // clicks into the field, selects its text and types the new one; chooses a list's entry of the text
 		kSetState,  // clicks the button, radio button or check box until it has the state
 		kClick,     // clicks the widget
 		kOK,        // presses OK (an alert: its first button)

@@ -6,6 +6,8 @@
 #include "DialogIDs.h"
 #include "IActiveContext.h"
 #include "IDialog.h"
+#include "IDropDownListController.h"
+#include "IStringListControlData.h"
 #include "IEditBoxAttributes.h"
 #include "IEventHandler.h"
 #include "IPanelControlData.h"
@@ -17,6 +19,7 @@
 #include "placegun/PlaceGun.h"
 #include "widgets/KeyBoard.h"
 #include "widgets/WidgetFactory.h"
+#include "widgets/WidgetSnapshot.h"
 #include "widgets/Windows.h"
 
 namespace host {
@@ -139,6 +142,24 @@ bool ClickAt(IControlView* root, const PMPoint& where, const Modifiers& modifier
 bool ClickWidget(IControlView* widget, const Modifiers& modifiers, bool rightButton, int32 clickCount) {
 	if (!widget) return false;
 	return Deliver(widget, widget->GetBBox().GetCenter(), modifiers, rightButton, clickCount);
+}
+
+int32 EntryIndex(IControlView* dropDown, const std::string& text) {
+	InterfacePtr<IStringListControlData> entries(dropDown, IID_ISTRINGLISTCONTROLDATA);
+	for (int32 i = 0; entries && i < entries->Length(); ++i)
+		if (ShownText(entries->GetString(i)) == text) return i;
+	return -1;
+}
+
+bool ChooseEntry(IControlView* dropDown, const std::string& text) {
+	EntryScope entry;
+	if (!dropDown || !dropDown->IsVisible() || !dropDown->IsEnabled() || !InShownWindow(dropDown)) return false;
+	if (IPMUnknown* dialog = FrontDialogRoot(); dialog && RootOf(dropDown) != dialog) return false;
+	InterfacePtr<IDropDownListController> chosen(dropDown, IID_IDROPDOWNLISTCONTROLLER);
+	const int32 index = EntryIndex(dropDown, text);
+	if (!chosen || index < 0) return false;
+	chosen->Select(index, kTrue, kTrue);
+	return true;
 }
 
 bool PressKey(textchar c, IEvent::VirtualKey key, const Modifiers& modifiers) {

@@ -2,6 +2,8 @@
 
 #include "IControlView.h"
 #include "IEvent.h"
+#include <string>
+
 #include "PMString.h"
 #include "events/HostEvent.h"
 
@@ -21,6 +23,11 @@ bool ClickAt(IControlView* root, const PMPoint& where, const Modifiers& modifier
 // The same, aimed at the widget itself (at its centre), whatever its frame overlaps.
 bool ClickWidget(IControlView* widget, const Modifiers& modifiers = {}, bool rightButton = false,
 				 int32 clickCount = 1);
+// The user opens the drop-down list and chooses the entry that reads as the text; false, and nothing chosen, when the
+// list is disabled or hidden or has no such entry. Choosing the entry that is chosen already changes nothing.
+bool ChooseEntry(IControlView* dropDown, const std::string& text);
+// The index of the drop-down's entry that reads as the text, -1 when it has none.
+int32 EntryIndex(IControlView* dropDown, const std::string& text);
 // A key for the widget with the key focus. When its handler does not handle it, the window does: in a dialog
 // Return and Enter press OK and Escape presses Cancel; Tab moves the focus to the next widget that wants it.
 bool PressKey(textchar c, IEvent::VirtualKey key = IEvent::kNoVirtualKey, const Modifiers& modifiers = {});

@@ -47,7 +47,7 @@ bool16 CTreeViewWidgetMgr::ApplyNodeIDToWidget(const NodeID& node, IControlView*
 	if (InterfacePtr<ITreeNodeIDData> data(widget, IID_ITREENODEIDDATA); data) data->Set(node);
 	InterfacePtr<IPanelControlData> row(widget, IID_IPANELCONTROLDATA);
 	if (row)
-		if (IControlView* expander = row->FindWidget(kTreeNodeExpanderWidgetID, 1)) {
+		if (IControlView* expander = row->FindWidget(kTreeNodeExpanderWidgetID, 9999)) {
 			InterfacePtr<ITreeViewHierarchyAdapter> adapter(this, IID_ITREEVIEWHIERARCHYADAPTER);
 			expander->Show(adapter && adapter->GetNumChildren(node) > 0);
 			host::ui::TreeViewMgrImpl* tree = host::ui::TreeViewOf(this);

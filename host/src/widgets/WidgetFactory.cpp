@@ -39,6 +39,8 @@ ClassID DefaultClassOf(WidgetKind kind) {
 		case WidgetKind::kTreeNode: return kTreeNodeWidgetBoss;
 		case WidgetKind::kIcon: return kIconWidgetBoss;
 		case WidgetKind::kPopupMenuButton: return kPopupMenuButtonWidgetBoss;
+		case WidgetKind::kColumnHeader: return kColumnHeaderWidgetBoss;
+		case WidgetKind::kDropDownList: return kDropDownListWidgetBoss;
 	}
 	return kWidgetBoss;
 }

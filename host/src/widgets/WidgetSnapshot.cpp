@@ -1,7 +1,10 @@
 #include "widgets/WidgetSnapshot.h"
 
 #include "CreateObject.h"
+#include "IColumnWidthList.h"
+#include "IDropDownListController.h"
 #include "IEditBoxAttributes.h"
+#include "IStringListControlData.h"
 #include "IPanelControlData.h"
 #include "ITextControlData.h"
 #include "ITriStateControlData.h"
@@ -10,6 +13,7 @@
 #include "core/HexText.h"
 #include "widgets/KeyBoard.h"
 #include "widgets/WidgetExtension.h"
+#include "widgets/Windows.h"
 #include "widgets/WidgetFactory.h"
 
 namespace host {
@@ -32,6 +36,17 @@ WidgetState StateOf(IControlView* view) {
 		state.selectionStart = box->GetSelectionStart();
 		state.selectionEnd = box->GetSelectionEnd();
 	}
+	if (InterfacePtr<IStringListControlData> entries(view, IID_ISTRINGLISTCONTROLDATA); entries) {
+		for (int32 i = 0; i < entries->Length(); ++i) state.entries.push_back(ShownText(entries->GetString(i)));
+		InterfacePtr<IDropDownListController> chosen(view, IID_IDROPDOWNLISTCONTROLLER);
+		const int32 selected = chosen ? chosen->GetSelected() : -1;
+		if (selected >= 0) state.text = state.entries[static_cast<std::size_t>(selected)];
+	}
+	if (InterfacePtr<IColumnWidthList> widths(view, IID_ICOLUMNWIDTHLIST); widths) widths->GetWidths(state.widths);
+	if (view->GetWidgetID() == kTreeNodeExpanderWidgetID)
+		state.text = view->IsHilited() ? "-" : "+";
+	else if (state.kind == WidgetKind::kIcon && view->GetRsrcID() != 0)
+		if (Windows* windows = Windows::Get()) state.text = windows->IconName(view->GetRsrcID());
 	return state;
 }
 
@@ -59,6 +74,8 @@ const char* KindName(WidgetKind kind) {
 		case WidgetKind::kTreeNode: return "row";
 		case WidgetKind::kIcon: return "icon";
 		case WidgetKind::kPopupMenuButton: return "pop-up button";
+		case WidgetKind::kColumnHeader: return "column header";
+		case WidgetKind::kDropDownList: return "drop-down list";
 	}
 	return "widget";
 }

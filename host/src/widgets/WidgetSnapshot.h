@@ -24,7 +24,7 @@ struct RowState {
 struct WidgetState {
 	WidgetID id;
 	WidgetKind kind = WidgetKind::kGroup;
-	std::string text;  // as shown: string keys translated
+	std::string text;  // as shown: string keys translated; an icon's picture by its name, an expander as + or -
 	bool enabled = true;
 	bool visible = true;
 	bool focused = false;
@@ -32,6 +32,10 @@ struct WidgetState {
 	int32 state = -1;  // buttons, radio buttons and check boxes: 0 unselected, 1 mixed, 2 selected
 	int32 selectionStart = -1;  // edit boxes
 	int32 selectionEnd = -1;
+	// Drop-down lists: their entries as shown; the text is the one chosen.
+	std::vector<std::string> entries;
+	// Column headers: the widths of the columns.
+	std::vector<int32> widths;
 	// Tree views: every row, the first in view and the rows in view.
 	int32 rowCount = 0;
 	int32 firstVisibleRow = 0;

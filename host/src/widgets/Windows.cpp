@@ -39,6 +39,13 @@ const ViewDef* Windows::FindView(const PluginID& plugin, RsrcType type, RsrcID i
 	return nullptr;
 }
 
+std::string Windows::IconName(RsrcID icon) const {
+	for (const PlugInResources* r : fHost.Resources())
+		for (const IconDef& def : r->icons)
+			if (def.id == icon) return def.name;
+	return std::string();
+}
+
 void Windows::SetWindowShown(const IPMUnknown* root, bool shown) {
 	if (shown)
 		fShown.insert(root);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "IPMUnknown.h"
@@ -34,6 +35,8 @@ public:
 
 	// Layout resources of the loaded plug-ins.
 	const ViewDef* FindView(const PluginID& plugin, RsrcType type, RsrcID id) const;
+	// The readable name of an icon's picture, the first plug-in's that declares it; empty when none does.
+	std::string IconName(RsrcID icon) const;
 
 	// Windows shown to the user: a palette panel that is shown, a dialog that is open.
 	void SetWindowShown(const IPMUnknown* root, bool shown);

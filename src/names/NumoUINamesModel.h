@@ -1,0 +1,24 @@
+#pragma once
+
+#include "INumoContextMgr.h"
+#include "INumoNameTable.h"
+#include "InterfacePtr.h"
+#include "UID.h"
+
+// How the Names panel's classes read the model: whether a UID is a context, and which context's name table holds
+// a name.
+class NumoUINamesModel {
+public:
+	static bool IsContext(const INumoContextMgr* contextMgr, UID uid) {
+		return contextMgr && contextMgr->GetContextIndex(uid) != -1;
+	}
+
+	// The first context, in the context manager's order, whose name table holds the name.
+	struct Owner {
+		int32 contextIndex = -1;  // -1: no context holds the name
+		int32 nameIndex = -1;
+		InterfacePtr<INumoNameTable> nameTable;
+		bool searchFailed = false;  // a context or its name table could not be had: the search stopped there (logged)
+	};
+	static Owner FindOwner(const INumoContextMgr* contextMgr, UID name);
+};

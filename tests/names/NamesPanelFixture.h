@@ -1,0 +1,129 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CmdUtils.h"
+#include "DocumentTest.h"
+#include "INumoContextAccess.h"
+#include "INumoFormula.h"
+#include "INumoName.h"
+#include "INumoNameTable.h"
+#include "IStringData.h"
+#include "IWideStringData.h"
+#include "InterfacePtr.h"
+#include "NumoModelIDs.h"
+#include "NumoUINamesPanelID.h"
+#include "UserInterface.h"
+
+// A host with both plug-ins, a document with two named tables, and the Names panel shown to a user.
+class NamesPanelFixture : public testkit::DocumentTest {
+protected:
+	static constexpr WidgetID kPanel = kNumoUINamesPanelWidgetID;
+	static constexpr WidgetID kTree = kNumoUINamesTreeViewWidgetID;
+
+	void SetUp() override {
+		DocumentTest::SetUp();
+		ui = std::make_unique<testkit::UserInterface>(*host);
+		db = document.GetDataBase();
+		story = builder->StoryOf(builder->NewTextFrame());
+		if (ShowsPanel()) {
+			ASSERT_TRUE(ui->ShowPanel(kPanel));
+		}
+	}
+	void TearDown() override {
+		ui.reset();
+		DocumentTest::TearDown();
+	}
+	virtual bool ShowsPanel() const { return true; }
+
+	UIDRef Global() const { return UIDRef(db, UID(1)); }
+	// A table at the end of the story, named.
+	UIDRef NamedTable(const std::string& name, int32 rows = 1, int32 cols = 1) {
+		const UIDRef table = builder->PlaceTable(story, rows, cols);
+		InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kNumoSetContextNameCmdBoss));
+		cmd->SetItemList(UIDList(table));
+		InterfacePtr<IStringData>(cmd, IID_ISTRINGDATA)->Set(PMString(name.c_str()));
+		EXPECT_EQ(CmdUtils::ProcessCommand(cmd), kSuccess) << name;
+		return table;
+	}
+	// A name added by the model's command; its UID, kInvalidUID when refused.
+	UID AddName(const UIDRef& context, const std::string& name, const std::string& formula,
+				const std::string& comment = "") {
+		InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kNumoAddNameCmdBoss));
+		cmd->SetItemList(UIDList(context));
+		InterfacePtr<INumoName> data(cmd, IID_INUMONAME);
+		data->SetName(PMString(name.c_str()));
+		data->SetComment(PMString(comment.c_str()));
+		InterfacePtr<IWideStringData>(cmd, IID_IWIDESTRINGDATA)->Set(WideString(formula.c_str()));
+		return CmdUtils::ProcessCommand(cmd) == kSuccess ? cmd->GetItemList()->First() : kInvalidUID;
+	}
+
+	// What a row shows, cell by cell.
+	struct Row {
+		std::string expander;  // "+", "-" or "" when hidden
+		std::string icon;      // "(global)", "(table)" or "" when hidden
+		std::string text, warning, formula, value, comment;
+		bool selected = false;
+	};
+	std::vector<Row> Rows() const {
+		std::vector<Row> rows;
+		for (const testkit::RowState& state : ui->RowsInView(kPanel, kTree)) {
+			Row row;
+			row.selected = state.selected;
+			for (const testkit::WidgetState& w : state.widgets) {
+				const std::string shown = w.visible ? w.text : std::string();
+				if (w.id == kTreeNodeExpanderWidgetID) row.expander = shown;
+				if (w.id == kNumoUINodeIconWidgetID) row.icon = shown;
+				if (w.id == kNumoUINodeTextWidgetID) row.text = shown;
+				if (w.id == kNumoUINamesNodeWarningIconWidgetID) row.warning = shown;
+				if (w.id == kNumoUINamesNodeFormulaWidgetID) row.formula = shown;
+				if (w.id == kNumoUINamesNodeValueWidgetID) row.value = shown;
+				if (w.id == kNumoUINamesNodeCommentWidgetID) row.comment = shown;
+			}
+			rows.push_back(row);
+		}
+		return rows;
+	}
+	// The rows as their texts, a name's indented by two blanks.
+	std::vector<std::string> Texts() const {
+		std::vector<std::string> texts;
+		for (const Row& row : Rows()) texts.push_back((row.expander.empty() ? "  " : "") + row.text);
+		return texts;
+	}
+	bool Enabled(const WidgetID& widget) const {
+		auto state = ui->ReadWidget(kPanel, widget);
+		return state && state->enabled;
+	}
+	// The row of a node, from 0; -1 when it has none.
+	int32 RowOf(const std::string& text) const {
+		const std::vector<Row> rows = Rows();
+		for (std::size_t i = 0; i < rows.size(); ++i)
+			if (rows[i].text == text) return static_cast<int32>(i);
+		return -1;
+	}
+	bool Expand(const std::string& context) { return ui->ToggleRow(kPanel, kTree, RowOf(context)); }
+
+	UID ContextOf(UID name) const {
+		InterfacePtr<INumoContextAccess> access(db, name, IID_INUMOCONTEXTACCESS);
+		return access ? access->GetContextUID() : kInvalidUID;
+	}
+	std::string NameText(UID name) const {
+		InterfacePtr<INumoName> n(db, name, IID_INUMONAME);
+		return n ? n->GetName().GetUTF8String() : std::string("<gone>");
+	}
+	std::string FormulaText(UID name) const {
+		InterfacePtr<INumoFormula> f(db, name, IID_INUMOFORMULA);
+		return f ? f->GetText().GetUTF8String() : std::string("<gone>");
+	}
+	bool LogHas(const std::string& text) const {
+		for (const std::string& line : host->LogLines())
+			if (line.find(text) != std::string::npos) return true;
+		return false;
+	}
+
+	std::unique_ptr<testkit::UserInterface> ui;
+	IDataBase* db = nullptr;
+	UIDRef story;
+};
