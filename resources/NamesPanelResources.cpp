@@ -81,7 +81,10 @@ void AddNamesPanelResources(PlugInResources& r) {
 								  {IID_ITREEVIEWWIDGETMGR, kNumoUINamesTreeViewMgrImpl},
 								  {IID_IOBSERVER, kNumoUINamesTreeViewObserverImpl}},
 								 "kNumoUINamesTreeViewWidgetBoss"});
-	r.classes.push_back(ClassDef{kNumoUINamesTreeNodeWidgetBoss, kTreeNodeWidgetBoss, {}, "kNumoUINamesTreeNodeWidgetBoss"});
+	r.classes.push_back(ClassDef{kNumoUINamesTreeNodeWidgetBoss,
+								 kTreeNodeWidgetBoss,
+								 {{IID_IEVENTHANDLER, kNumoUINamesTreeNodeEventHandlerImpl}},
+								 "kNumoUINamesTreeNodeWidgetBoss"});
 	r.classes.push_back(ClassDef{kNumoUINamesColumnHeaderWidgetBoss,
 								 kColumnHeaderWidgetBoss,
 								 {{IID_IOBSERVER, kNumoUINamesColumnHeaderObserverImpl}},

@@ -101,6 +101,7 @@ private:
 	ErrorCode ChangeName(const UIDRef& name, const UIDRef& context, const PMString& nameText, const PMString& comment,
 						 const PMString& formula, UIDRef& moved);
 	ErrorCode FollowRename(const UIDRef& owner, const PMString& oldName, const PMString& newName);
+	static bool IsNameUsed(INumoFormulaList* formulaList, const WideString& name);
 	ErrorCode EvaluateIfLive();
 	ErrorCode Move(const UIDRef& name, const UIDRef& context, UIDRef& moved);
 };
@@ -321,18 +322,12 @@ ErrorCode Controller::ChangeName(const UIDRef& nameRef, const UIDRef& context, c
 	return Move(nameRef, context, moved);
 }
 
-// A renamed name that formulas use: the user says whether they follow it. When they do not (or none uses it), the
-// document's formulas are evaluated with live updates on.
+// A renamed name that formulas use, those of the cells or of other names: the user says whether they follow it. When
+// they do not (or none uses it), the document's formulas are evaluated with live updates on.
 ErrorCode Controller::FollowRename(const UIDRef& owner, const PMString& oldName, const PMString& newName) {
 	InterfacePtr<INumoFormulaList> formulaList(NumoUIPanels::FrontDocument(), IID_INUMOFORMULALIST);
 	if (!NUMO_CHECK(formulaList)) return kFailure;
-	bool used = false;
-	for (int32 i = 0; !used && i < formulaList->GetCount(); ++i) {
-		InterfacePtr<INumoFormula> each(formulaList->QueryNthFormula(i));
-		if (!each) break;
-		used = each->UsesName(WideString(oldName)) != kFalse;
-	}
-	if (!used ||
+	if (!IsNameUsed(formulaList, WideString(oldName)) ||
 		CAlert::ModalAlert(PMString(kNumoUIModifyNameAlertKey), PMString("Yes"), PMString("No"), PMString(), 1, 4) != kYes)
 		return EvaluateIfLive();
 	InterfacePtr<ICommand> replaceNameInFormulasCmd(CmdUtils::CreateCommand(kNumoReplaceNameInFormulasCmdBoss));
@@ -346,6 +341,27 @@ ErrorCode Controller::FollowRename(const UIDRef& owner, const PMString& oldName,
 	const ErrorCode result = CmdUtils::ProcessCommand(replaceNameInFormulasCmd);
 	NUMO_CHECK_COMMAND(result, replaceNameInFormulasCmd);
 	return result;
+}
+
+// A formula that cannot be had ends the search of its kind as if none used the name.
+bool Controller::IsNameUsed(INumoFormulaList* formulaList, const WideString& name) {
+	for (int32 i = 0; i < formulaList->GetCount(); ++i) {
+		InterfacePtr<INumoFormula> each(formulaList->QueryNthFormula(i));
+		if (!each) break;
+		if (each->UsesName(name)) return true;
+	}
+	InterfacePtr<INumoContextMgr> contextMgr(NumoUIPanels::QueryFrontContextMgr());
+	for (int32 i = 0; contextMgr && i < contextMgr->GetContextCount(); ++i) {
+		InterfacePtr<INumoContext> context(contextMgr->QueryNthContext(i));
+		InterfacePtr<INumoNameTable> nameTable(context, IID_INUMONAMETABLE);
+		for (int32 j = 0; nameTable && j < nameTable->GetNameCount(); ++j) {
+			InterfacePtr<INumoName> each(nameTable->QueryNthName(j));
+			InterfacePtr<INumoFormula> formula(each, IID_INUMOFORMULA);
+			if (!formula) return false;
+			if (formula->UsesName(name)) return true;
+		}
+	}
+	return false;
 }
 
 ErrorCode Controller::EvaluateIfLive() {

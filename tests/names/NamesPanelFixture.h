@@ -10,6 +10,7 @@
 #include "INumoFormula.h"
 #include "INumoName.h"
 #include "INumoNameTable.h"
+#include "IIntData.h"
 #include "IStringData.h"
 #include "IWideStringData.h"
 #include "InterfacePtr.h"
@@ -60,6 +61,17 @@ protected:
 		return CmdUtils::ProcessCommand(cmd) == kSuccess ? cmd->GetItemList()->First() : kInvalidUID;
 	}
 
+	// The Edit Name dialog's fields as the user types them: the name, the formula, and the context and comment when
+	// given.
+	static testkit::UserAnswer Fill(const std::string& name, const std::string& formula, const std::string& context = "",
+									const std::string& comment = "") {
+		testkit::UserAnswer answer;
+		answer.SetText(kNumoUIEditNameNameEditBoxWidgetID, name).SetText(kNumoUIEditNameFormulaEditBoxWidgetID, formula);
+		if (!context.empty()) answer.SetText(kNumoUIEditNameContextDropDownWidgetID, context);
+		if (!comment.empty()) answer.SetText(kNumoUIEditNameCommentEditBoxWidgetID, comment);
+		return answer;
+	}
+
 	// What a row shows, cell by cell.
 	struct Row {
 		std::string expander;  // "+", "-" or "" when hidden
@@ -86,6 +98,15 @@ protected:
 		}
 		return rows;
 	}
+	// A formula made by the model's command at the end of the cell's text; its UID, kInvalidUID when refused.
+	UID Formula(const UIDRef& table, const GridAddress& cell, const std::string& text) {
+		InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kNumoNewFormulaCmdBoss));
+		cmd->SetItemList(UIDList(builder->StoryOfTable(table)));
+		InterfacePtr<IIntData>(cmd, IID_IINTDATA)->Set(builder->CellRange(table, cell).End());
+		InterfacePtr<IWideStringData>(cmd, IID_IWIDESTRINGDATA)->Set(WideString(text.c_str()));
+		return CmdUtils::ProcessCommand(cmd) == kSuccess ? cmd->GetItemList()->First() : kInvalidUID;
+	}
+
 	// The rows as their texts, a name's indented by two blanks.
 	std::vector<std::string> Texts() const {
 		std::vector<std::string> texts;

@@ -6,14 +6,6 @@ using testkit::UserAnswer;
 
 class NewNameTest : public NamesPanelFixture {
 protected:
-	static UserAnswer Fill(const std::string& name, const std::string& formula, const std::string& context = "",
-						   const std::string& comment = "") {
-		UserAnswer answer;
-		answer.SetText(kNumoUIEditNameNameEditBoxWidgetID, name).SetText(kNumoUIEditNameFormulaEditBoxWidgetID, formula);
-		if (!context.empty()) answer.SetText(kNumoUIEditNameContextDropDownWidgetID, context);
-		if (!comment.empty()) answer.SetText(kNumoUIEditNameCommentEditBoxWidgetID, comment);
-		return answer;
-	}
 	bool PressNew() { return ui->Click(kPanel, kNumoUINewNameButtonWidgetID); }
 };
 
