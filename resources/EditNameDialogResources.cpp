@@ -7,10 +7,10 @@
 
 // The Edit Name dialog: the name, the context it belongs to, its formula and its comment, with OK and Cancel. Its boss
 // carries the data the openers hand it, the formula that validation parses and where that formula belongs. Its boss
-// class is 0x14F7D3.
+// class is 0x14F7EB.
 namespace {
 
-constexpr ClassID kNumoUIEditNameDialogBoss{0x14F7D3};
+constexpr ClassID kNumoUIEditNameDialogBoss{0x14F7EB};
 
 WidgetDef Widget(WidgetKind kind, WidgetID id, PMRect frame, std::string text = {}) {
 	return WidgetDef{.id = id, .kind = kind, .frame = frame, .text = std::move(text)};

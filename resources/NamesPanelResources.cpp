@@ -6,12 +6,12 @@
 #include "WidgetIDs.h"
 
 // The Names panel: its boss and widget classes, its layout, the rows of its tree and the cells of its column header,
-// the icons and the texts. Its boss classes take 0x14F7D0 to 0x14F7D7, and the buttons' class 0x14F720.
+// the icons and the texts. Its boss classes take 0x14F7E8 to 0x14F7EF, and the buttons' class 0x14F720.
 namespace {
 
-constexpr ClassID kNumoUINamesPanelBoss{0x14F7D0};
-constexpr ClassID kNumoUINamesTreeNodeWidgetBoss{0x14F7D1};
-constexpr ClassID kNumoUINamesColumnHeaderWidgetBoss{0x14F7D2};
+constexpr ClassID kNumoUINamesPanelBoss{0x14F7E8};
+constexpr ClassID kNumoUINamesTreeNodeWidgetBoss{0x14F7E9};
+constexpr ClassID kNumoUINamesColumnHeaderWidgetBoss{0x14F7EA};
 
 WidgetDef Widget(WidgetKind kind, WidgetID id, PMRect frame, std::string text = {}, ClassID boss = kInvalidClass,
 				 std::vector<WidgetDef> children = {}) {
