@@ -1,6 +1,6 @@
 #include "CObserver.h"
-#include "PlugInRegistration.h"
 #include "NumoUIID.h"
+#include "PlugInRegistration.h"
 
 // The names tree's own observer: it hears nothing; the panel's observers refresh the tree.
 class NumoUINamesTreeViewObserver : public CObserver {

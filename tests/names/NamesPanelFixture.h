@@ -6,11 +6,11 @@
 
 #include "CmdUtils.h"
 #include "DocumentTest.h"
+#include "IIntData.h"
 #include "INumoContextAccess.h"
 #include "INumoFormula.h"
 #include "INumoName.h"
 #include "INumoNameTable.h"
-#include "IIntData.h"
 #include "IStringData.h"
 #include "IWideStringData.h"
 #include "InterfacePtr.h"

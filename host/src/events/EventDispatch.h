@@ -1,9 +1,9 @@
 #pragma once
 
-#include "IControlView.h"
-#include "IEvent.h"
 #include <string>
 
+#include "IControlView.h"
+#include "IEvent.h"
 #include "PMString.h"
 #include "events/HostEvent.h"
 

@@ -4,8 +4,8 @@
 #include "IColumnWidthList.h"
 #include "IDropDownListController.h"
 #include "IEditBoxAttributes.h"
-#include "IStringListControlData.h"
 #include "IPanelControlData.h"
+#include "IStringListControlData.h"
 #include "ITextControlData.h"
 #include "ITriStateControlData.h"
 #include "IWindow.h"
@@ -13,8 +13,8 @@
 #include "core/HexText.h"
 #include "widgets/KeyBoard.h"
 #include "widgets/WidgetExtension.h"
-#include "widgets/Windows.h"
 #include "widgets/WidgetFactory.h"
+#include "widgets/Windows.h"
 
 namespace host {
 namespace ui {
