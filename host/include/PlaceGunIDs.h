@@ -12,8 +12,11 @@ constexpr PMIID IID_ILOADPLACEGUNCMDDATA{0x9C01};
 constexpr ClassID kLoadPlaceGunCmdBoss{0x9C10};
 // Places what the place gun holds on the page of its item list.
 constexpr ClassID kPlaceGunPlaceCmdBoss{0x9C11};
+// Drops what the place gun of the document of its item list holds: those items go, with the stories only they show.
+constexpr ClassID kPlaceGunEmptyCmdBoss{0x9C12};
 
 constexpr ImplementationID kPlaceGunImpl{0x9C20};
 constexpr ImplementationID kLoadPlaceGunCmdDataImpl{0x9C21};
 constexpr ImplementationID kLoadPlaceGunCmdImpl{0x9C22};
 constexpr ImplementationID kPlaceGunPlaceCmdImpl{0x9C23};
+constexpr ImplementationID kPlaceGunEmptyCmdImpl{0x9C24};
