@@ -65,6 +65,7 @@ public:
 	explicit Args(std::vector<Token> tokens) : fTokens(std::move(tokens)) {}
 
 	bool AtEnd() const { return fNext >= fTokens.size(); }
+	std::size_t Remaining() const { return fTokens.size() - fNext; }
 	// The next token is this bare word (letter case ignored); it is taken when it is.
 	bool Take(const char* word);
 	bool PeekQuoted() const { return !AtEnd() && fTokens[fNext].quoted; }
@@ -114,6 +115,10 @@ void AddPageSteps(std::vector<StepKind>& kinds);
 // show page [N] and expect page N TEXT [times K]: what was drawn on a page of the front document.
 Action ShowPage(Args& args);
 Action ExpectPage(Args& args);
+void AddMenuSteps(std::vector<StepKind>& kinds);
+// show menu [NAME], expect menu-item [MENU] ITEM STATE.
+Action ShowMenu(Args& args);
+Action ExpectMenuItem(Args& args);
 
 // A text as a session writes it: in quotes, with its line ends and control characters escaped.
 std::string Quote(const std::string& text);

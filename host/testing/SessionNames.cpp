@@ -56,6 +56,10 @@ std::vector<SessionWidgetName> MakeNames() {
 	widget("currencyFormat", kNumoUICurrencyFormatEditWidgetID, "the currency pattern");
 	widget("percentageFormat", kNumoUIPercentageFormatEditWidgetID, "the percentage pattern");
 	widget("customFormat", kNumoUIUserDefinedFormatEditWidgetID, "the user-defined format");
+	widget("currencySpecial", kNumoUICurrencySpecialCharButtonWidgetID, "special characters for the currency pattern");
+	widget("percentageSpecial", kNumoUIPercentageSpecialCharButtonWidgetID,
+		   "special characters for the percentage pattern");
+	widget("customSpecial", kNumoUIUserDefinedSpecialCharButtonWidgetID, "special characters for the user-defined format");
 
 	window("Warning", kNumoUIWarningAlertDialogWidgetID, true, "the warning alert of a refused formula");
 	widget("message", kNumoUIWarningAlertTextWidgetID, "what is wrong");

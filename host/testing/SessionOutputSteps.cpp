@@ -160,6 +160,7 @@ Action Show(Args& args) {
 		return [name](Context& c) { PrintTable(c, name); };
 	}
 	if (args.Take("page")) return ShowPage(args);
+	if (args.Take("menu")) return ShowMenu(args);
 	if (args.Take("text")) {
 		const std::string place = args.Word("the frame or cell");
 		args.End();
@@ -379,6 +380,7 @@ Action Expect(Args& args) {
 		{{"story"}, ExpectStory},
 		{{"front"}, ExpectFront},
 		{{"page"}, ExpectPage},
+		{{"menu-item"}, ExpectMenuItem},
 		state("enabled"),
 		state("disabled"),
 		state("visible"),
@@ -393,7 +395,7 @@ Action Expect(Args& args) {
 }  // namespace
 
 void AddOutputSteps(std::vector<StepKind>& kinds) {
-	kinds.push_back({"show", "show PANEL|DIALOG|WIDGET | show dialog | show alerts | show table NAME | show text FRAME | show page [N]", Show});
+	kinds.push_back({"show", "show PANEL|DIALOG|WIDGET | show dialog | show alerts | show table NAME | show text FRAME | show page [N] | show menu [NAME]", Show});
 	kinds.push_back({"expect", "expect WHAT ...", Expect});
 }
 

@@ -7,6 +7,7 @@
 #include "IHierarchy.h"
 #include "InterfacePtr.h"
 #include "SessionInternal.h"
+#include "UserSelection.h"
 #include "drawing/LayoutViews.h"
 #include "drawing/PageDrawing.h"
 #include "layout/Geometry.h"
@@ -77,7 +78,20 @@ std::vector<std::string> PageLines(Context& c, int32 page) {
 	return lines;
 }
 
+// The user clicks into the layout with the place gun loaded: what it holds goes onto the first page at the point.
+Action PlaceGun(Args& args) {
+	const int32 left = args.Number("the left edge", -100000, 100000), top = args.Number("the top edge", -100000, 100000);
+	args.End();
+	return [=](Context& c) {
+		if (!UserSelection(c.Front()).ClickInLayout(PMPoint(left, top)))
+			throw StepError{"the place gun holds nothing to place"};
+		c.out << "  placed at " << left << "," << top << "\n";
+	};
+}
+
 Action Place(Args& args) {
+	// Two numbers alone are a click with the place gun.
+	if (args.Remaining() == 2) return PlaceGun(args);
 	const std::string frame = args.Word("the frame");
 	const int32 left = args.Number("the left edge", -100000, 100000), top = args.Number("the top edge", -100000, 100000);
 	const int32 width = args.Number("the width", 1, 100000), height = args.Number("the height", 1, 100000);
@@ -157,7 +171,7 @@ Action ExpectPage(Args& args) {
 }
 
 void AddPageSteps(std::vector<StepKind>& kinds) {
-	kinds.push_back({"place", "place FRAME LEFT TOP WIDTH HEIGHT", Place});
+	kinds.push_back({"place", "place FRAME LEFT TOP WIDTH HEIGHT | place LEFT TOP", Place});
 	kinds.push_back({"render", "render [N] FILE.png", Render});
 }
 

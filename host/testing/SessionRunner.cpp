@@ -208,6 +208,7 @@ void Context::ReportNewRecords() {
 							  : dialog.outcome == IDialog::kCancelled ? "Cancel"
 							  : dialog.outcome == IDialog::kClosed    ? "closed"
 																	  : "still open";
+		if (!dialog.chosenFile.empty()) shown = "the file " + Quote(std::filesystem::path(dialog.chosenFile).filename().string());
 		out << "  dialog " << Quote(dialog.title) << ": " << shown << " -> " << outcome
 			<< (dialog.answered || dialog.outcome == IDialog::kStillOpen ? "" : " (no answer was given)") << "\n";
 		// A dialog that is an alert tells what is wrong in its message.
@@ -257,6 +258,7 @@ SessionResult RunSession(TestHost& host, const std::string& text, const std::str
 	AddUserSteps(kinds);
 	AddOutputSteps(kinds);
 	AddPageSteps(kinds);
+	AddMenuSteps(kinds);
 
 	SessionResult result;
 	auto report = [&](int line, const std::string& why) {

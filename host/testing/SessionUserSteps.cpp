@@ -1,10 +1,12 @@
 // Steps of the user: selecting in the document, panels, the key focus, typing, keys, clicks, list rows, menu
 // actions and answers to dialogs and alerts.
+#include <algorithm>
 #include <cctype>
 
 #include "IControlView.h"
 #include "ITextModel.h"
 #include "SessionInternal.h"
+#include "UserMenus.h"
 #include "UserSelection.h"
 
 namespace testkit::session {
@@ -268,7 +270,10 @@ Action Key(Args& args) {
 	}
 	if (presses.empty()) throw SyntaxError{"missing the key"};
 	return [presses](Context& c) {
-		RequireFocus(c);
+		// With no widget in front, Escape goes to the layout: it empties the place gun.
+		const bool layout = std::all_of(presses.begin(), presses.end(),
+										[](const Press& p) { return p.key == UserInterface::Key::kEscape; });
+		if (!layout || c.ui.FocusedWidget().IsValid()) RequireFocus(c);
 		for (const Press& p : presses) {
 			if (p.key) c.ui.PressKey(*p.key, p.modifiers);
 			else c.ui.PressChar(p.c, p.modifiers);
@@ -298,6 +303,44 @@ Action Click(Args& args, int clicks) {
 	};
 }
 
+// A right-click on a row, a widget, or into cells of the document (which it selects first): a context menu pops up
+// when the place has one, and stays in front for the next step.
+Action RightClick(Args& args) {
+	enum { kRow, kCells, kWidget } what = kWidget;
+	WidgetRef tree, widget;
+	CellsRef cells;
+	int32 row = 0;
+	if (args.Take("row")) {
+		what = kRow;
+		tree = args.Widget("the list");
+		row = args.Number("the row", 1, 1 << 30);
+	} else if (args.Take("cell") || args.Take("cells")) {
+		what = kCells;
+		cells = args.Cells("the cells");
+	} else {
+		widget = args.Widget("the widget, row LIST N or cells TABLE.CELL");
+	}
+	args.End();
+	return [=](Context& c) {
+		if (what == kRow) {
+			c.ui.RightClickRow(tree.window, tree.widget, CheckRow(c, tree, row));
+		} else if (what == kCells) {
+			const UIDRef table = c.TableArea(cells);
+			if (!ClickIntoDocument(c)) return;
+			if (!UserSelection(c.Front()).SelectCells(table, cells.area))
+				throw StepError{"the cells " + cells.written + " cannot be selected"};
+			UserMenus::RightClickTable();
+		} else {
+			RequireUsable(c, widget, "right-click");
+			c.ui.RightClick(widget.window, widget.widget);
+		}
+		if (std::optional<MenuView> menu = UserMenus::PopUp())
+			c.out << "  the menu " << Quote(menu->title) << " pops up\n";
+		else
+			c.out << "  no menu pops up\n";
+	};
+}
+
 Action Set(Args& args) {
 	const WidgetRef field = args.Widget("the field");
 	const std::string text = args.Text("the text");
@@ -308,18 +351,19 @@ Action Set(Args& args) {
 	};
 }
 
-Action Menu(Args& args) {
-	const std::string action = args.Text("the menu action");
-	args.End();
-	return [action](Context&) {
-		throw StepError{"no menu action is called " + Quote(action) + ": this host has no menu actions yet"};
-	};
-}
-
 Action Answer(Args& args) {
 	UserAnswer answer;
 	std::vector<std::string> steps;
-	const std::string button = args.Word("the button: OK, Cancel, Yes, No, Close or its number");
+	const std::string button = args.Word("the button: OK, Cancel, Yes, No, Close or its number, or file PATH");
+	if (Lower(button) == "file") {
+		const std::string path = args.Text("the file the user picks");
+		args.End();
+		return [path](Context& c) {
+			c.ui.AnswerNext(UserAnswer::File(c.Path(path)));
+			c.queuedAnswerLines.push_back(c.currentLine);
+			c.out << "  the file waits for the next open-file dialog\n";
+		};
+	}
 	while (!args.AtEnd()) {
 		const WidgetRef field = args.Widget("a field of the dialog");
 		if (field.IsWindow()) throw SyntaxError{field.name + " is a window, not one of its fields"};
@@ -367,8 +411,8 @@ void AddUserSteps(std::vector<StepKind>& kinds) {
 					 [](Args& args) { return Click(args, 1); }});
 	kinds.push_back({"doubleclick", "doubleclick WIDGET | doubleclick row LIST N", [](Args& args) { return Click(args, 2); }});
 	kinds.push_back({"set", "set FIELD TEXT", Set});
-	kinds.push_back({"menu", "menu ACTION", Menu});
-	kinds.push_back({"answer", "answer OK|Cancel|Yes|No|Close|N [FIELD VALUE]...", Answer});
+	kinds.push_back({"rightclick", "rightclick WIDGET | rightclick row LIST N | rightclick cell(s) TABLE.CELL[:CELL]", RightClick});
+	kinds.push_back({"answer", "answer OK|Cancel|Yes|No|Close|N [FIELD VALUE]... | answer file PATH", Answer});
 }
 
 }  // namespace testkit::session

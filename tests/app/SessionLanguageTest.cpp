@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
 		BadLine{"SelectWhat", "select everything", "select what: cell, cells, text, caret, frame, frames, row, rows or nothing"},
 		BadLine{"ExpectWhat", "expect weather \"fine\"",
 				"expect what: text, cell, formula, row, rows, alert, alerts, dialog, focus, story, front, page, "
-				"enabled, disabled, visible, hidden, on, off or mixed"},
+				"menu-item, enabled, disabled, visible, hidden, on, off or mixed"},
 		BadLine{"FrameName", "frame #2", "a frame's name starts with no #"},
 		BadLine{"AnswerValue", "answer OK Warning.message", "missing the value of Warning.message"},
 		BadLine{"HostCharacter", "cell T.A1 \"a\xEF\xBF\xBC\"", "the cell's text holds the character U+FFFC, which only the host places"},
@@ -92,7 +92,10 @@ INSTANTIATE_TEST_SUITE_P(
 		BadLine{"TextNotFound", "select text F \"nowhere\"", "the text of F holds no \"nowhere\""},
 		BadLine{"NeverSaved", "save", "the document was never saved: name the file to save it to"},
 		BadLine{"NoFile", "open missing.numo", "missing.numo: no such file"},
-		BadLine{"NoMenuAction", "menu \"Show Formulas\"", "no menu action is called \"Show Formulas\""},
+		BadLine{"NoMenuItem", "menu \"Make Coffee\"", "no menu of the menu bar has an item \"Make Coffee\""},
+		BadLine{"DisabledItem", "menu \"Numora:Quick Functions\" Sum",
+				"\"Sum\" is disabled in the menu \"Quick Functions\": the user cannot choose it"},
+		BadLine{"NoSubmenu", "menu \"Numora:Nope\" \"Show Formulas\"", "the menu \"Numora\" has no submenu \"Nope\""},
 		BadLine{"NoDocumentNamed", "front Other", "no open document is named \"Other\""}),
 	[](const ::testing::TestParamInfo<BadLine>& param) { return param.param.name; });
 

@@ -153,6 +153,15 @@ std::vector<std::string> MenuManagerImpl::TopLevelMenus(const std::string& root)
 	return menus;
 }
 
+std::vector<std::string> MenuManagerImpl::RootMenus() const {
+	Ensure();
+	std::vector<std::string> roots;
+	for (const auto& [path, items] : fMenus)
+		if (path.find(':') == std::string::npos && path != kMainMenuPath && path != kTableContextMenuPath)
+			roots.push_back(path);
+	return roots;
+}
+
 void MenuManagerImpl::Rebuild(const std::string& path, IPMUnknown* invoker) const {
 	auto dynamic = fDynamic.find(path);
 	if (dynamic == fDynamic.end()) return;

@@ -30,6 +30,8 @@ public:
 	bool HasMenu(const std::string& path) const;
 	MenuView Show(const std::string& path, IPMUnknown* invoker, const PMPoint& where);
 	std::vector<std::string> TopLevelMenus(const std::string& root) const;
+	// The menus that are no menu's submenu, but for the menu bar and the table's context menu.
+	std::vector<std::string> RootMenus() const;
 	const PopUp* CurrentPopUp() const { return fPopUp ? &*fPopUp : nullptr; }
 	void Dismiss() { fPopUp.reset(); }
 

@@ -22,6 +22,11 @@ std::vector<std::string> MenuBar() {
 	return menus ? menus->TopLevelMenus(kMainMenuPath) : std::vector<std::string>();
 }
 
+std::vector<std::string> PopUpMenus() {
+	MenuManagerImpl* menus = MenuManagerImpl::Get();
+	return menus ? menus->RootMenus() : std::vector<std::string>();
+}
+
 const PopUp* OpenPopUp() {
 	MenuManagerImpl* menus = MenuManagerImpl::Get();
 	return menus ? menus->CurrentPopUp() : nullptr;

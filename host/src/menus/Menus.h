@@ -41,6 +41,8 @@ struct MenuView {
 MenuView ShowMenu(const std::string& path, IPMUnknown* invoker = nullptr, const PMPoint& where = PMPoint(-1, -1));
 // The menus of the menu bar, from the left.
 std::vector<std::string> MenuBar();
+// The menus that pop up on their own (context menus, pop-up buttons' menus), by path.
+std::vector<std::string> PopUpMenus();
 // The pop-up or context menu in front of the user now, as it came up.
 struct PopUp {
 	std::string menu;
