@@ -81,3 +81,12 @@ NodeID NumoUIActionInputs::RowNode(IPMUnknown* widget) {
 	if (!NUMO_CHECK_TRUE(node.GetNodeType() == kUIDNodeIDType)) return NodeID();
 	return node;
 }
+
+NodeIDList NumoUIActionInputs::ClickedRowSet(ITreeViewController* list, IPMUnknown* widget) {
+	const NodeID clicked = RowNode(widget);
+	if (clicked.GetNodeType() != kUIDNodeIDType) return NodeIDList();
+	const NodeIDList rows = SelectedFormulaRows(list);
+	for (const NodeID& row : rows)
+		if (row == clicked) return rows;
+	return NodeIDList{clicked};
+}

@@ -42,4 +42,7 @@ public:
 	static bool16 IsFormulaRow(IPMUnknown* widget);
 	// The formula a row widget shows: its UIDNodeID's UID, kInvalidUID when it shows none (logged).
 	static NodeID RowNode(IPMUnknown* widget);
+	// What a row's context menu acts on: the selected rows when the clicked one is among them, else the clicked row
+	// alone; empty when the widget shows no formula.
+	static NodeIDList ClickedRowSet(ITreeViewController* list, IPMUnknown* widget);
 };

@@ -147,21 +147,22 @@ void LabelOption(IActiveContext*, IActionStateList* list, int32 n, ActionID acti
 	list->SetNthActionState(n, option->Get() == value ? NumoUIActionStates::kChecked : NumoUIActionStates::kEnabled);
 }
 
-// The formula row's context menu names the formula under the mouse, unless several rows are selected.
+// The formula row's context menu names the formula under the mouse, unless it acts on several rows. It counts the
+// rows it acts on, not the selected ones: a click outside a selection of two acts on the clicked formula alone.
 void FormulaRow(IActiveContext* activeContext, IActionStateList* list, int32 n, ActionID action, IPMUnknown* widget) {
-	const int32 count = SelectedRowCount(true);
-	if (count < 0) return;
+	InterfacePtr<ITreeViewController> treeViewController = NumoUIActionInputs::QueryFormulaList();
+	if (!treeViewController) return;
+	const NodeIDList rows = NumoUIActionInputs::ClickedRowSet(treeViewController, widget);
+	if (rows.empty()) return;
 	const bool convert = action == kNumoUIFormulaTreeNodeConvertToTextActionID;
-	if (count >= 2) {
+	if (rows.size() >= 2) {
 		list->SetNthActionName(n, PMString(action == kNumoUIFormulaTreeNodeUpdateActionID ? kNumoUIUpdateFormulasMenuItemKey
 										   : convert ? kNumoUIConvertFormulasToTextFormulaMenuItemKey
 													 : kNumoUIDeleteFormulasMenuItemKey));
 		list->SetNthActionState(n, NumoUIActionStates::kEnabled);
 		return;
 	}
-	const NodeID node = NumoUIActionInputs::RowNode(widget);
-	TreeNodePtr<UIDNodeID> uidNodeID(node);
-	if (!uidNodeID) return;
+	TreeNodePtr<UIDNodeID> uidNodeID(rows.front());
 	IWorkspace* workspace = activeContext->GetContextWorkspace();
 	InterfacePtr<INumoFormula> formula(::GetDataBase(workspace), uidNodeID->GetUID(), IID_INUMOFORMULA);
 	if (!NUMO_CHECK(formula)) return;

@@ -108,16 +108,10 @@ void NumoUIFormulaActions::FormulaRow(IActiveContext* activeContext, ActionID ac
 	if (!NUMO_CHECK(db)) return;
 	InterfacePtr<ITreeViewController> treeViewController = NumoUIActionInputs::QueryFormulaList();
 	if (!treeViewController) return;
-	const NodeID clicked = NumoUIActionInputs::RowNode(widget);
-	TreeNodePtr<UIDNodeID> clickedNode(clicked);
-	if (!clickedNode) return;
-	InterfacePtr<INumoFormula> formula(db, clickedNode->GetUID(), IID_INUMOFORMULA);
+	const NodeIDList rows = NumoUIActionInputs::ClickedRowSet(treeViewController, widget);
+	if (rows.empty()) return;
+	InterfacePtr<INumoFormula> formula(db, TreeNodePtr<UIDNodeID>(rows.front())->GetUID(), IID_INUMOFORMULA);
 	if (!NUMO_CHECK(formula)) return;
-
-	NodeIDList rows = NumoUIActionInputs::SelectedFormulaRows(treeViewController);
-	bool clickedSelected = false;
-	for (const NodeID& row : rows) clickedSelected = clickedSelected || row == clicked;
-	if (!clickedSelected) rows = NodeIDList{clicked};
 	const UIDList formulas = FormulasOf(db, rows);
 	if (action == kNumoUIFormulaTreeNodeDeleteActionID) {
 		Delete(treeViewController, rows, formulas);
