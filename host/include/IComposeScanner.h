@@ -21,4 +21,7 @@ public:
 	// The same for the range from start to end (exclusive).
 	virtual IAttrReport* QueryAttributeAt(int32 start, int32 end, const ClassID& attrClass,
 										  int32* runLength = nullptr) const = 0;
+	// The attribute of the class that the character at the index takes from its styles and the defaults, its own
+	// override left out; nil as above.
+	virtual IAttrReport* QueryStyleAttributeAt(int32 index, const ClassID& attrClass) const = 0;
 };

@@ -26,23 +26,28 @@ public:
 		std::vector<std::string> document;
 		std::vector<std::string> table;
 		std::vector<std::string> items;
+		std::vector<std::string> style;  // members it adds to each style
 	};
 	virtual Keys GetKeys() const = 0;
 
 	// Writing. *members becomes a JSON object holding only the participant's members (none is fine).
 	virtual bool16 WriteDocument(const UIDRef& document, std::string* members, std::string* error) = 0;
 	virtual bool16 WriteTable(const UIDRef& table, std::string* members, std::string* error) = 0;
+	// A character, paragraph or cell style of the document's workspace.
+	virtual bool16 WriteStyle(const UIDRef& style, std::string* members, std::string* error) = 0;
 	enum ItemAnswer : int32 { kNotMine = 0, kWritten = 1, kRefused = 2 };
 	// The owned item anchored in a story: its kind, its value (a JSON text) and how many characters right before
 	// its anchor belong to it (the text it shows, which the host then leaves out of the written text).
 	virtual ItemAnswer WriteItem(const UIDRef& item, std::string* kind, std::string* value, int32* textBefore,
 								 std::string* error) = 0;
 
-	// Reading, into a document that nobody sees yet: BeginReading first; then, once the host has made every story,
-	// frame and table, each table's members (a JSON object of the participant's members, maybe empty), the
+	// Reading, into a document that nobody sees yet: BeginReading first; then, once the host has made every style
+	// (with its name and the style it is based on), each style's members (a JSON object of the participant's
+	// members, maybe empty); once the host has made every story, frame and table, each table's members, the
 	// document's, the items from the end of each story to its start (each at the text index its anchor goes to),
 	// and FinishReading. A refusal ends the reading and the document is thrown away.
 	virtual void BeginReading(const UIDRef& document) = 0;
+	virtual bool16 ReadStyle(const UIDRef& style, const std::string& members, std::string* error) = 0;
 	virtual bool16 ReadTable(const UIDRef& table, const std::string& members, std::string* error) = 0;
 	virtual bool16 ReadDocument(const UIDRef& document, const std::string& members, std::string* error) = 0;
 	virtual bool16 ReadItem(const UIDRef& story, int32 index, const std::string& kind, const std::string& value,

@@ -16,6 +16,7 @@ constexpr PMIID IID_ISTYLEINFO{0x218};
 constexpr PMIID IID_ITEXTATTRIBUTES{0x21B};
 constexpr PMIID IID_IATTRREPORT{0x232};
 constexpr PMIID IID_ICOMPOSESCANNER{0x233};
+constexpr PMIID IID_ISTYLEUNPACKER{0x246};
 constexpr PMIID IID_ITEXTSTORYTHREAD{0x271};
 constexpr PMIID IID_IOWNEDITEM{0x282};
 constexpr PMIID IID_ITEXTMODELCMDS{0x2FE};
@@ -36,6 +37,8 @@ constexpr ClassID kStoryAddedMessage{0x9162};
 constexpr ClassID kStyleAddedMessage{0x9163};
 // On a workspace's subject, protocol IID_ITEXTATTRIBUTES: its default text attributes changed.
 constexpr ClassID kTextDefaultsChangedMessage{0x9164};
+// On a workspace's subject, protocol the IID of the style's group manager: a style changed.
+constexpr ClassID kStyleChangedMessage{0x9165};
 
 // Strands: where a text model keeps owned items (kOwnedItemStrandBoss), character attributes and paragraph
 // attributes. The attribute strands are named to the apply commands: the paragraph strand widens a range to
@@ -48,12 +51,14 @@ constexpr ClassID kParaAttrStrandBoss{0x236};
 constexpr ClassID kApplyTextAttrCmdBoss{0x1BC8};
 // The tab stops of paragraphs (ITextAttrTabSettings).
 constexpr ClassID kTextAttrTabsBoss{0x1B29};
+constexpr ClassID kEditTextStyleCmdBoss{0x25D};
 constexpr ClassID kTextStoryBoss{0x9110};
 constexpr ClassID kCharStyleBoss{0x9111};
 constexpr ClassID kParaStyleBoss{0x9112};
 // The attributes that apply a style to text: their ITextAttrUID names the style, kInvalidUID none.
 constexpr ClassID kCharStyleAttrBoss{0x9113};
 constexpr ClassID kParaStyleAttrBoss{0x9114};
+constexpr ClassID kStyleTextChangeCmdBoss{0x9115};
 constexpr ClassID kApplyTextAttributesCmdBoss{0x9118};
 constexpr ClassID kClearTextOverridesCmdBoss{0x9119};
 constexpr ClassID kInsertTextCmdBoss{0x911A};
@@ -92,6 +97,9 @@ constexpr ImplementationID kNewStoryCmdImpl{0x9148};
 constexpr ImplementationID kNewStyleCmdImpl{0x9149};
 constexpr ImplementationID kTextChangeDataImpl{0x914A};
 constexpr ImplementationID kTextAttrTabSettingsImpl{0x914B};
+constexpr ImplementationID kStyleUnpackerImpl{0x914C};
+constexpr ImplementationID kEditTextStyleCmdImpl{0x914D};
+constexpr ImplementationID kStyleTextChangeCmdImpl{0x914E};
 
 // Characters with a meaning of their own in a story.
 constexpr char32_t kTextChar_CR = 0x000D;               // ends a paragraph; every story ends with one

@@ -40,7 +40,7 @@ constexpr ClassID kTextCommittedMessage{0x774};  // on IID_ITEXTCONTROLDATA: an 
 constexpr ClassID kTreeSelectionChangedMessage{0x76B};
 constexpr ClassID kTreeSelectionChangedByClickMessage{0x76C};
 constexpr ClassID kGotKeyFocusMessage{0x78C};       // on IID_IKEYFOCUS
-constexpr ClassID kTextChangeStateMessage{0x9540};  // on IID_ITEXTCONTROLDATA: the text changed
+constexpr ClassID kTextChangeStateMessage{0x78B};   // on IID_ITEXTCONTROLDATA: the text changed
 constexpr ClassID kMixedStateMessage{0x9541};       // on IID_ITRISTATECONTROLDATA: mixed
 constexpr ClassID kLostKeyFocusMessage{0x9542};     // on IID_IKEYFOCUS
 constexpr ClassID kColumnWidthsChangedMessage{0x9543};  // on IID_ICOLUMNWIDTHLIST

@@ -14,6 +14,7 @@
 #include "ISpread.h"
 #include "ISpreadList.h"
 #include "IStringData.h"
+#include "IStyleInfo.h"
 #include "ITableCommandData.h"
 #include "ITableModel.h"
 #include "ITextAttrBoolean.h"
@@ -25,6 +26,7 @@
 #include "ITextModel.h"
 #include "ITextModelCmds.h"
 #include "ITextStoryThread.h"
+#include "IUIDData.h"
 #include "InterfacePtr.h"
 #include "TableIDs.h"
 #include "TextIDs.h"
@@ -172,6 +174,18 @@ bool DocumentBuilder::ApplyAttributes(const UIDRef& story, const RangeData& rang
 }
 
 UIDRef DocumentBuilder::NewCharStyle(const std::string& name, const AttributeBossList& attributes) {
+	return NewStyle(0, name, attributes);
+}
+
+UIDRef DocumentBuilder::NewParagraphStyle(const std::string& name, const AttributeBossList& attributes) {
+	return NewStyle(1, name, attributes);
+}
+
+UIDRef DocumentBuilder::NewCellStyle(const std::string& name, const AttributeBossList& attributes) {
+	return NewStyle(2, name, attributes);
+}
+
+UIDRef DocumentBuilder::NewStyle(int32 kindOfStyle, const std::string& name, const AttributeBossList& attributes) {
 	InterfacePtr<IDocument> document(fDocument, IID_IDOCUMENT);
 	if (!document) return UIDRef();
 	InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kNewStyleCmdBoss));
@@ -179,12 +193,39 @@ UIDRef DocumentBuilder::NewCharStyle(const std::string& name, const AttributeBos
 	InterfacePtr<IStringData> styleName(cmd, IID_ISTRINGDATA);
 	InterfacePtr<ITextAttributes> styleAttributes(cmd, IID_ITEXTATTRIBUTES);
 	if (!kind || !styleName || !styleAttributes) return UIDRef();
-	kind->Set(0);
+	kind->Set(kindOfStyle);
 	styleName->Set(PMString(name.c_str(), PMString::kNoTranslateDuringCall));
 	styleAttributes->ApplyAttributes(&attributes);
 	cmd->SetItemList(UIDList(document->GetDocWorkSpace()));
 	if (!Process(cmd)) return UIDRef();
 	return cmd->GetItemList()->GetRef(0);
+}
+
+bool DocumentBuilder::ApplyStyle(const UIDRef& story, const RangeData& range, const UIDRef& style) {
+	InterfacePtr<ITextModelCmds> cmds(story, IID_ITEXTMODELCMDS);
+	const bool paragraph = fDB && fDB->GetClass(style.GetUID()) == kParaStyleBoss;
+	const ClassID applied = paragraph ? kParaStyleAttrBoss : kCharStyleAttrBoss;
+	if (!cmds) return false;
+	InterfacePtr<ICommand> cmd(cmds->ApplyCmd(range.Start(), range.Length(),
+											  AttributesOf({NewUIDAttribute(applied, style.GetUID())}),
+											  paragraph ? kParaAttrStrandBoss : kCharAttrStrandBoss));
+	return Process(cmd);
+}
+
+bool DocumentBuilder::EditStyle(const UIDRef& style, const AttributeBossList& attributes) {
+	InterfacePtr<IStyleInfo> info(style, IID_ISTYLEINFO);
+	InterfacePtr<IDocument> document(fDocument, IID_IDOCUMENT);
+	InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kEditTextStyleCmdBoss));
+	InterfacePtr<IUIDData> target(cmd, IID_IUIDDATA);
+	InterfacePtr<IStyleInfo> wanted(cmd, IID_ISTYLEINFO);
+	InterfacePtr<ITextAttributes> given(cmd, IID_ITEXTATTRIBUTES);
+	if (!info || !document || !target || !wanted || !given) return false;
+	target->Set(style);
+	wanted->SetBasedOn(info->GetBasedOn());
+	wanted->SetName(info->GetName(), info->GetName().IsTranslatable());
+	given->ApplyAttributes(&attributes);
+	cmd->SetItemList(UIDList(document->GetDocWorkSpace()));
+	return Process(cmd);
 }
 
 std::string DocumentBuilder::Text(const UIDRef& story) const {

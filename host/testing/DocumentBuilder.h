@@ -55,6 +55,13 @@ public:
 	bool ApplyAttributes(const UIDRef& story, const RangeData& range, const std::shared_ptr<AttributeBossList>& attributes);
 	// A character style of the document's workspace with the attributes; the style.
 	UIDRef NewCharStyle(const std::string& name, const AttributeBossList& attributes = AttributeBossList());
+	UIDRef NewParagraphStyle(const std::string& name, const AttributeBossList& attributes = AttributeBossList());
+	UIDRef NewCellStyle(const std::string& name, const AttributeBossList& attributes = AttributeBossList());
+	// Gives the characters of the range a character style, or the paragraphs it touches a paragraph style
+	// (kInvalidUID: none).
+	bool ApplyStyle(const UIDRef& story, const RangeData& range, const UIDRef& style);
+	// Changes the attributes a style gives its text (the others stay), with the host's edit-text-style command.
+	bool EditStyle(const UIDRef& style, const AttributeBossList& attributes);
 
 	// What a user reads.
 	std::string Text(const UIDRef& story) const;
@@ -65,6 +72,7 @@ public:
 
 private:
 	bool Process(ICommand* command);  // does not take the reference
+	UIDRef NewStyle(int32 kind, const std::string& name, const AttributeBossList& attributes);
 
 	UIDRef fDocument;
 	IDataBase* fDB;

@@ -18,10 +18,13 @@
 #include "IIntData.h"
 #include "INumoFormulaFormatType.h"
 #include "IOwnedItem.h"
+#include "IStyleGroupManager.h"
+#include "IStyleInfo.h"
 #include "ITextAttrBoolean.h"
 #include "ITextAttrInt16.h"
 #include "ITextAttrInt32.h"
 #include "ITextAttrString.h"
+#include "ITextAttrUID.h"
 #include "ITextAttributes.h"
 #include "ITextModelCmds.h"
 #include "NumoFormulaEngine.h"
@@ -48,7 +51,7 @@ std::string Quoted(const std::u32string& text) { return "\"" + numo::lang::ToUtf
 // ---------------------------------------------------------------------------------------------------------------
 // Format attributes, by the names the file gives them.
 
-enum class Kind { kType, kInt16, kSymbol, kBool, kText };
+enum class Kind { kType, kInt16, kSymbol, kBool, kText, kCharStyle, kCellStyle };
 
 struct FormatMember {
 	const char* key;
@@ -56,7 +59,7 @@ struct FormatMember {
 	Kind kind;
 };
 
-// The character and cell styles of the positive and negative formats name styles, which files do not hold.
+// The character and cell styles of the positive and negative formats name styles of the document.
 const FormatMember kFormatMembers[] = {
 	{"type", kNumoFormulaFormatTypeAttrBoss, Kind::kType},
 	{"decimals", kNumoFormulaDecimalPlacesAttrBoss, Kind::kInt16},
@@ -69,13 +72,27 @@ const FormatMember kFormatMembers[] = {
 	{"custom", kNumoFormulaCustomFormatAttrBoss, Kind::kText},
 	{"positive", kNumoFormulaPositiveFormatAttrBoss, Kind::kText},
 	{"negative", kNumoFormulaNegativeFormatAttrBoss, Kind::kText},
+	{"positiveCharacterStyle", kNumoFormulaPositiveCharStyleAttrBoss, Kind::kCharStyle},
+	{"positiveCellStyle", kNumoFormulaPositiveCellStyleAttrBoss, Kind::kCellStyle},
+	{"negativeCharacterStyle", kNumoFormulaNegativeCharStyleAttrBoss, Kind::kCharStyle},
+	{"negativeCellStyle", kNumoFormulaNegativeCellStyleAttrBoss, Kind::kCellStyle},
 };
+
+// The style group of the document's workspace that lists the styles a member names.
+InterfacePtr<IStyleGroupManager> StylesFor(IDataBase* db, Kind kind) {
+	InterfacePtr<IDocument> document(db, db ? db->GetRootUID() : kInvalidUID, IID_IDOCUMENT);
+	const UIDRef workspace = document ? document->GetDocWorkSpace() : UIDRef();
+	return InterfacePtr<IStyleGroupManager>(static_cast<IStyleGroupManager*>(
+		workspace.GetDataBase() ? workspace.GetDataBase()->Instantiate(
+									  workspace.GetUID(), kind == Kind::kCharStyle ? IID_ICHARSTYLEGROUPMANAGER : IID_ICELLSTYLEGROUPMANAGER)
+								: nullptr));
+}
 
 const char* const kTypeNames[] = {"general", "number", "currency", "percentage", "scientific", "custom"};
 
 bool IsCodePoint(int32 c) { return c > 0x1F && c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF) && c != 0x7F; }
 
-Json ValueOf(const IPMUnknown* attribute, const FormatMember& member) {
+Json ValueOf(IDataBase* db, const IPMUnknown* attribute, const FormatMember& member) {
 	switch (member.kind) {
 		case Kind::kType: {
 			InterfacePtr<INumoFormulaFormatType> type(attribute, IID_INUMOFORMULAFORMATTYPE);
@@ -101,12 +118,20 @@ Json ValueOf(const IPMUnknown* attribute, const FormatMember& member) {
 			InterfacePtr<ITextAttrString> value(attribute, IID_ITEXTATTRSTRING);
 			return value ? value->Get().GetUTF8String() : std::string();
 		}
+		case Kind::kCharStyle:
+		case Kind::kCellStyle: {
+			// No style is null.
+			InterfacePtr<ITextAttrUID> value(attribute, IID_ITEXTATTRUID);
+			InterfacePtr<IStyleInfo> style(db, value ? value->Get() : kInvalidUID, IID_ISTYLEINFO);
+			if (!style) return nullptr;
+			return style->GetName().GetUTF8String();
+		}
 	}
 	return nullptr;
 }
 
 // A new attribute of the member's class holding the value; a refusal says what is wrong with the value.
-InterfacePtr<IAttrReport> AttributeOf(const FormatMember& member, const Json& value) {
+InterfacePtr<IAttrReport> AttributeOf(IDataBase* db, const FormatMember& member, const Json& value) {
 	InterfacePtr<IAttrReport> attribute(AttributeUtils::CreateDefault(member.cls));
 	if (!attribute) throw Refusal{"the format attributes cannot be made"};
 	const std::string what = std::string("the format's \"") + member.key + "\" ";
@@ -161,11 +186,28 @@ InterfacePtr<IAttrReport> AttributeOf(const FormatMember& member, const Json& va
 			if (data) data->Set(PMString(value.get<std::string>(), PMString::kNoTranslateDuringCall));
 			break;
 		}
+		case Kind::kCharStyle:
+		case Kind::kCellStyle: {
+			const char* kind = member.kind == Kind::kCharStyle ? "character" : "cell";
+			UID style = kInvalidUID;
+			if (value.is_string()) {
+				InterfacePtr<IStyleGroupManager> styles = StylesFor(db, member.kind);
+				style = styles ? styles->FindByName(PMString(value.get<std::string>(), PMString::kNoTranslateDuringCall))
+							   : kInvalidUID;
+				if (style == kInvalidUID)
+					throw Refusal{what + "names no " + kind + " style of the document: " + Quoted(numo::lang::FromUtf8(value.get<std::string>()))};
+			} else if (!value.is_null()) {
+				throw Refusal{what + "must name a " + kind + " style, or be null for none"};
+			}
+			InterfacePtr<ITextAttrUID> data(attribute, IID_ITEXTATTRUID);
+			if (data) data->Set(style);
+			break;
+		}
 	}
 	return attribute;
 }
 
-std::shared_ptr<AttributeBossList> FormatList(const Json& format) {
+std::shared_ptr<AttributeBossList> FormatList(IDataBase* db, const Json& format) {
 	auto list = std::make_shared<AttributeBossList>();
 	if (!format.is_object()) throw Refusal{"a format must be an object"};
 	for (const auto& [key, value] : format.items()) {
@@ -173,7 +215,7 @@ std::shared_ptr<AttributeBossList> FormatList(const Json& format) {
 		for (const FormatMember& m : kFormatMembers)
 			if (key == m.key) member = &m;
 		if (!member) throw Refusal{"the format has an unknown member \"" + key + "\""};
-		list->ApplyAttribute(AttributeOf(*member, value));
+		list->ApplyAttribute(AttributeOf(db, *member, value));
 	}
 	return list;
 }
@@ -183,21 +225,29 @@ InterfacePtr<ITextAttributes> WorkspaceAttributes(IDataBase* db) {
 	return InterfacePtr<ITextAttributes>(document ? document->GetDocWorkSpace() : UIDRef(), IID_ITEXTATTRIBUTES);
 }
 
-// The format attributes at the formula's anchor that differ from what the document gives text by default.
+// The format attributes at the formula's anchor that differ from what its styles and the document's defaults give
+// it: a value that comes from a style is the style's, and stays with the style.
 Json FormatAt(IDataBase* db, const UIDRef& story, int32 anchor) {
 	Json format = Json::object();
 	InterfacePtr<IComposeScanner> scanner(story, IID_ICOMPOSESCANNER);
-	InterfacePtr<ITextAttributes> defaults = WorkspaceAttributes(db);
 	if (!scanner) return format;
 	for (const FormatMember& member : kFormatMembers) {
 		InterfacePtr<IAttrReport> value(scanner->QueryAttributeAt(anchor, anchor + 1, member.cls, nullptr));
 		if (!value) continue;
-		InterfacePtr<IAttrReport> standard(
-			defaults && defaults->GetBossList()
-				? static_cast<IAttrReport*>(defaults->GetBossList()->QueryByClassID(member.cls, IID_IATTRREPORT))
-				: nullptr);
-		if (!standard) standard.reset(AttributeUtils::CreateDefault(member.cls));
-		if (!standard || !AttributeUtils::IsEqual(value, standard)) format[member.key] = ValueOf(value, member);
+		InterfacePtr<IAttrReport> standard(scanner->QueryStyleAttributeAt(anchor, member.cls));
+		if (!standard || !AttributeUtils::IsEqual(value, standard)) format[member.key] = ValueOf(db, value, member);
+	}
+	return format;
+}
+
+// The format attributes a style sets itself.
+Json FormatOfStyle(const UIDRef& style) {
+	Json format = Json::object();
+	InterfacePtr<ITextAttributes> own(style, IID_ITEXTATTRIBUTES);
+	const AttributeBossList* list = own ? own->GetBossList() : nullptr;
+	for (const FormatMember& member : kFormatMembers) {
+		InterfacePtr<IAttrReport> value(list ? static_cast<IAttrReport*>(list->QueryByClassID(member.cls, IID_IATTRREPORT)) : nullptr);
+		if (value) format[member.key] = ValueOf(style.GetDataBase(), value, member);
 	}
 	return format;
 }
@@ -222,7 +272,7 @@ Json WriteWorkspace(IDataBase* db) {
 	for (const FormatMember& member : kFormatMembers) {
 		InterfacePtr<IAttrReport> value(list ? static_cast<IAttrReport*>(list->QueryByClassID(member.cls, IID_IATTRREPORT))
 											 : nullptr);
-		if (value) format[member.key] = ValueOf(value, member);
+		if (value) format[member.key] = ValueOf(db, value, member);
 	}
 	if (!format.empty()) workspace["format"] = std::move(format);
 	return workspace;
@@ -243,7 +293,7 @@ void ReadWorkspace(IDataBase* db, const Json& workspace) {
 		} else if (key == "format") {
 			std::shared_ptr<AttributeBossList> list;
 			try {
-				list = FormatList(value);
+				list = FormatList(db, value);
 			} catch (const Refusal& refusal) {
 				throw Refusal{"workspace: " + refusal.what};
 			}
@@ -342,7 +392,7 @@ class DocumentFileParticipant final : public CPMUnknown<IDocumentFileParticipant
 public:
 	explicit DocumentFileParticipant(IPMUnknown* boss) : CPMUnknown(boss) {}
 
-	Keys GetKeys() const override { return Keys{{"workspace", "names"}, {"name"}, {"formula"}}; }
+	Keys GetKeys() const override { return Keys{{"workspace", "names"}, {"name"}, {"formula"}, {"format"}}; }
 
 	bool16 WriteDocument(const UIDRef& document, std::string* members, std::string* error) override {
 		IDataBase* db = document.GetDataBase();
@@ -360,6 +410,13 @@ public:
 		ContextMgrImpl* contexts = ContextMgrOf(table.GetDataBase());
 		if (contexts && contexts->GetContextIndex(table.GetUID()) > 0)
 			out["name"] = numo::lang::ToUtf8(ContextName(table.GetDataBase(), table.GetUID()));
+		*members = out.dump(-1, ' ', false, Json::error_handler_t::replace);
+		return kTrue;
+	}
+
+	bool16 WriteStyle(const UIDRef& style, std::string* members, std::string*) override {
+		Json out = Json::object();
+		if (Json format = FormatOfStyle(style); !format.empty()) out["format"] = std::move(format);
 		*members = out.dump(-1, ' ', false, Json::error_handler_t::replace);
 		return kTrue;
 	}
@@ -390,6 +447,17 @@ public:
 	}
 
 	void BeginReading(const UIDRef&) override { fFormats.clear(); }
+
+	bool16 ReadStyle(const UIDRef& style, const std::string& members, std::string* error) override {
+		return Guard(error, [&] {
+			const Json in = Parse(members);
+			const auto format = in.find("format");
+			if (format == in.end()) return;
+			InterfacePtr<ITextAttributes> own(style, IID_ITEXTATTRIBUTES);
+			if (!own) throw Refusal{"the style's format cannot be set"};
+			own->ApplyAttributes(FormatList(style.GetDataBase(), *format).get());
+		});
+	}
 
 	bool16 ReadTable(const UIDRef& table, const std::string& members, std::string* error) override {
 		return Guard(error, [&] {
@@ -436,7 +504,7 @@ public:
 				for (const auto& [key, member] : in.items())
 					if (key != "text" && key != "format") throw Refusal{"a formula has an unknown member \"" + key + "\""};
 				text = TextMember(in, "text", true, "a formula ");
-				if (const auto f = in.find("format"); f != in.end()) format = FormatList(*f);
+				if (const auto f = in.find("format"); f != in.end()) format = FormatList(story.GetDataBase(), *f);
 			} else {
 				throw Refusal{"a formula is its text, or an object with its \"text\" and \"format\""};
 			}

@@ -23,9 +23,11 @@
 #include "INumoName.h"
 #include "INumoNameTable.h"
 #include "IStoryList.h"
+#include "IStyleGroupManager.h"
 #include "ITableCommandData.h"
 #include "ITableModel.h"
 #include "ITableModelList.h"
+#include "ITextAttrString.h"
 #include "ITextAttributes.h"
 #include "ITextFrameColumn.h"
 #include "ITextModel.h"
@@ -255,6 +257,43 @@ expect formula T.B1 "SUM(1, 2)"
 	EXPECT_NE(run.find("ok: cell T.B1"), std::string::npos);
 }
 
+// Styles: a formula in text of a paragraph style takes the style's format, keeps taking it when the style changes,
+// and its file names the style instead of the values the style gives.
+TEST_F(DocumentFileTest, StylesAndTheTextThatHasThemComeBackWhole) {
+	const std::string text = R"S({"format": "numora-document", "version": 1,
+		"styles": {
+			"character": [{"name": "Red"}],
+			"paragraph": [{"name": "Money", "format": {"type": "currency", "decimals": 2, "positiveCharacterStyle": "Red"}},
+				{"name": "Whole", "basedOn": "Money", "format": {"decimals": 0}}]},
+		"stories": [{"text": [{"style": {"character": "Red", "text": "Prices"}}, "\r",
+			{"table": {"rows": 2, "columns": 2, "name": "T", "cells": [
+				["Pens", {"style": {"paragraph": "Money", "text": {"formula": "3 * 1.2"}}}],
+				[{"style": {"paragraph": "Whole"}}, {"style": {"paragraph": "Whole", "text": {"formula": {"text": "7 / 2", "format": {"decimals": 1}}}}}]]}}]}]})S";
+	WriteFile(folder / "styled.numo", text);
+	std::string error;
+	const UIDRef opened = OpenDocument(folder / "styled.numo", &error);
+	ASSERT_TRUE(opened.GetDataBase()) << error;
+	Run("expect cell T.B1 \"$3.60\"\nexpect cell T.B2 \"$3.5\"\n");
+
+	ASSERT_EQ(SaveDocument(opened, folder / "again.numo"), kSuccess);
+	const nlohmann::ordered_json saved = nlohmann::ordered_json::parse(ReadFile(folder / "again.numo"));
+	EXPECT_EQ(saved["styles"], nlohmann::ordered_json::parse(text)["styles"]);
+	const auto& written = saved["stories"][0]["text"];
+	EXPECT_EQ(written[0], nlohmann::ordered_json::parse(R"({"style": {"character": "Red", "text": "Prices"}})"));
+	EXPECT_EQ(written[2]["table"]["cells"], nlohmann::ordered_json::parse(R"S([
+		["Pens", {"style": {"paragraph": "Money", "text": {"formula": "3 * 1.2"}}}],
+		[{"style": {"paragraph": "Whole"}}, {"style": {"paragraph": "Whole", "text": {"formula": {"text": "7 / 2", "format": {"decimals": 1}}}}}]])S"))
+		<< "the formulas' files keep only what the styles do not give";
+
+	// A style changed after opening reaches the formulas of its text and of the styles based on it.
+	InterfacePtr<IDocument> doc(opened, IID_IDOCUMENT);
+	InterfacePtr<IParaStyleGroupManager> styles(doc->GetDocWorkSpace(), IID_IPARASTYLEGROUPMANAGER);
+	testkit::DocumentBuilder onOpened(opened);
+	ASSERT_TRUE(onOpened.EditStyle(UIDRef(opened.GetDataBase(), styles->FindByName(PMString("Money"))),
+								   *testkit::AttributesOf({testkit::NewStringAttribute(kNumoFormulaCurrencyFormatAttrBoss, "# EUR")})));
+	Run("expect cell T.B1 \"3.60 EUR\"\nexpect cell T.B2 \"3.5 EUR\"\n");
+}
+
 // Commands give no table a name that a global name has; files made elsewhere may, and a formula then reads the
 // name of its own table.
 TEST_F(DocumentFileTest, ATablesNameComesBeforeAGlobalNameOfTheSameText) {
@@ -312,7 +351,7 @@ std::vector<Refused> RefusedCases() {
 		 "story 1: frame 1: the member \"columns\" must be a whole number from 1 to 100, not 0"},
 		{"TextWithAnchor", Doc(R"("stories": [{"text": "a\ufffcb"}])"), "U+FFFC, which only the host places in text"},
 		{"TableInCell", Doc(R"("stories": [{"text": {"table": {"rows": 1, "columns": 1, "cells": [[{"table": {}}]]}}}])"),
-		 "cell A1: a table cannot stand in a table's cell"},
+		 "cell A1: a table cannot stand in a table's cell, nor in styled text"},
 		{"TooManyRows", Doc(R"("stories": [{"text": {"table": {"rows": 1, "columns": 1, "cells": [[""], [""]]}}}])"),
 		 "the table has 1 rows and its cells give 2"},
 		{"TooManyCells", Doc(R"("stories": [{"text": [{"table": {"rows": 10000, "columns": 10}},
@@ -348,6 +387,20 @@ std::vector<Refused> RefusedCases() {
 		{"UnknownFormatMember", Doc(R"("workspace": {"format": {"colour": "red"}})"),
 		 "the format has an unknown member \"colour\""},
 		{"BadLabels", Doc(R"("workspace": {"labels": 7})"), "\"labels\" must be a whole number from 0 to 3"},
+		{"StyleOfNoKind", Doc(R"("styles": {"table": []})"), "the styles are \"character\", \"paragraph\" or \"cell\""},
+		{"StylesOfOneName", Doc(R"("styles": {"paragraph": [{"name": "Body"}, {"name": "Body"}]})"),
+		 "paragraph styles: style 2: two styles are named \"Body\""},
+		{"StyleWithoutName", Doc(R"("styles": {"character": [{"basedOn": "Red"}]})"), "a style has a \"name\""},
+		{"BasedOnNoStyle", Doc(R"("styles": {"paragraph": [{"name": "Body", "basedOn": "Base"}]})"),
+		 "paragraph style \"Body\": no paragraph style is named \"Base\""},
+		{"BasedOnItself", Doc(R"("styles": {"paragraph": [{"name": "A", "basedOn": "B"}, {"name": "B", "basedOn": "A"}]})"),
+		 "paragraph style \"B\": the style is based on itself"},
+		{"TextOfNoStyle", Doc(R"("stories": [{"text": {"style": {"paragraph": "Body", "text": "x"}}}])"),
+		 "story 1: no paragraph style is named \"Body\""},
+		{"FormatOfNoStyle", Doc(R"("styles": {"paragraph": [{"name": "Body", "format": {"negativeCharacterStyle": "Red"}}]})"),
+		 "names no character style of the document: \"Red\""},
+		{"TableInStyledText", Doc(R"("stories": [{"text": {"style": {"text": {"table": {"rows": 1, "columns": 1}}}}}])"),
+		 "a table cannot stand in a table's cell, nor in styled text"},
 	};
 }
 

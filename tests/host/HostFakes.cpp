@@ -71,9 +71,10 @@ std::vector<std::string>& ServiceCalls() {
 	return calls;
 }
 
-void RecordingObserver::Update(const ClassID& change, ISubject*, const PMIID& protocol, void*) {
+void RecordingObserver::Update(const ClassID& change, ISubject*, const PMIID& protocol, void* changedBy) {
 	calls.push_back(name + "Update " + Hex(protocol.Get()) + " " + Hex(change.Get()));
 	if (onUpdate) onUpdate();
+	if (onChange) onChange(protocol, changedBy);
 }
 
 void RecordingObserver::LazyUpdate(ISubject*, const PMIID& protocol, const LazyNotificationData* data) {

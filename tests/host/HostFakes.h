@@ -42,6 +42,8 @@ public:
 
 	std::vector<std::string> calls;
 	std::function<void()> onUpdate;
+	// Told of each Update with what changed it.
+	std::function<void(const PMIID& protocol, void* changedBy)> onChange;
 	std::string name;
 };
 

@@ -16,6 +16,8 @@ constexpr int kFormatVersion = 1;
 constexpr const char* kFormatName = "numora-document";
 // The kind of the object in a story's text that holds a table.
 constexpr const char* kTableKind = "table";
+// The kind of the object in text that gives its text a paragraph or character style.
+constexpr const char* kStyleKind = "style";
 // The most a document holds: a file with more is refused.
 constexpr int64 kMaxDocumentCells = 200000;  // the cells of its tables together
 constexpr int32 kMaxDocumentStories = 10000;

@@ -15,6 +15,7 @@
 #include "ISpreadList.h"
 #include "ITableCommandData.h"
 #include "ITableModel.h"
+#include "ITextAttrUID.h"
 #include "ITextModelCmds.h"
 #include "ITextStoryThread.h"
 #include "InterfacePtr.h"
@@ -25,6 +26,7 @@
 #include "docfile/CellNames.h"
 #include "docfile/DocumentFile.h"
 #include "docfile/Places.h"
+#include "docfile/StyleBlock.h"
 #include "docfile/TableBlock.h"
 #include "layout/Layout.h"
 #include "text/TextModel.h"
@@ -111,9 +113,11 @@ public:
 		if (version->get<int64>() != kFormatVersion)
 			Fail(*version, "the file is of version " + version->dump() + " of the document format; this host reads version " +
 							   std::to_string(kFormatVersion));
-		CheckMembers(root, {"format", "version", "stories"}, fDocumentKeys);
+		CheckMembers(root, {"format", "version", "styles", "stories"}, fDocumentKeys);
 
 		MakeDocument(name);
+		fStyles.emplace(&fDB);
+		if (const auto styles = root.find("styles"); styles != root.end()) fStyles->Read(fFile, *styles, fParticipants, fAt);
 		if (const auto stories = root.find("stories"); stories != root.end()) {
 			if (!stories->is_array()) Fail(*stories, "the member \"stories\" must be a list of stories, not " + KindOf(*stories));
 			if (stories->size() > static_cast<std::size_t>(kMaxDocumentStories))
@@ -259,15 +263,18 @@ private:
 		if (run.is_string()) {
 			const int32 before = End();
 			InsertText(at, run);
-			return at + (End() - before);
+			const int32 end = at + (End() - before);
+			Unstyle(run, at, end);
+			return end;
 		}
 		if (!run.is_object()) Fail(run, "text must be a text, an object or a list of them, not " + KindOf(run));
 		if (run.size() != 1)
 			Fail(run, "an object in text has one member, named after its kind (\"table\", or an item such as "
 					  "\"formula\")");
 		const std::string kind = run.begin().key();
+		if (kind == kStyleKind) return ReadStyled(run.begin().value(), tables, at);
 		if (kind == kTableKind) {
-			if (!tables) Fail(run, "a table cannot stand in a table's cell, only in a story's text");
+			if (!tables) Fail(run, "a table cannot stand in a table's cell, nor in styled text, only in a story's text");
 			return ReadTable(run.begin().value(), at);
 		}
 		for (Participant& p : fParticipants)
@@ -282,6 +289,50 @@ private:
 							  for (const std::string& k : p.keys.items) kinds += " or " + Quoted(k);
 						  return kinds;
 					  }());
+	}
+
+	// Text comes in with the styles of the text before it; text the file gives no style has none (a styled run
+	// gives its own text its styles once it is read).
+	void Unstyle(const Json& run, int32 start, int32 end) {
+		TextModelImpl* text = TextModelImpl::Of(InterfacePtr<ITextModel>(fStory, IID_ITEXTMODEL));
+		if (!text || end <= start || (!text->RunsOf(kParaStyleAttrBoss) && !text->RunsOf(kCharStyleAttrBoss))) return;
+		auto classes = std::make_shared<AttributeBossList>();
+		for (ClassID cls : {kParaStyleAttrBoss, kCharStyleAttrBoss})
+			classes->ApplyAttribute(InterfacePtr<IAttrReport>(AttributeUtils::CreateDefault(cls)));
+		InterfacePtr<ITextModelCmds> commands(fStory, IID_ITEXTMODELCMDS);
+		if (!commands || Process(commands->ClearOverridesCmd(start, end - start, classes, kCharAttrStrandBoss)) != kSuccess)
+			Fail(run, "the text cannot be placed");
+	}
+
+	// Text that has a paragraph style (the paragraphs it touches take it) or a character style.
+	int32 ReadStyled(const Json& styled, bool tables, int32 at) {
+		if (!styled.is_object()) Fail(styled, "a style of text is an object, not " + KindOf(styled));
+		CheckMembers(styled, {"paragraph", "character", "text"}, {});
+		UID styles[2] = {kInvalidUID, kInvalidUID};
+		for (int32 kind : {0, 1}) {
+			const auto named = styled.find(StyleBlock::kKinds[kind]);
+			if (named == styled.end()) continue;
+			if (!named->is_string()) Fail(*named, "a style of text is named by a text, not " + KindOf(*named));
+			styles[kind] = fStyles->Find(kind, named->get<std::string>());
+			if (styles[kind] == kInvalidUID)
+				Fail(*named, "no " + std::string(StyleBlock::kKinds[kind]) + " style is named " + Quoted(named->get<std::string>()));
+		}
+		const auto text = styled.find("text");
+		// Tables stand outside styled text: their cells' texts have styles of their own.
+		const int32 end = text == styled.end() ? at : ReadContent(*text, false, at);
+		for (int32 kind : {1, 0}) {
+			if (styles[kind] == kInvalidUID) continue;
+			InterfacePtr<IAttrReport> style(AttributeUtils::CreateDefault(kind == 1 ? kParaStyleAttrBoss : kCharStyleAttrBoss));
+			InterfacePtr<ITextAttrUID> value(style, IID_ITEXTATTRUID);
+			InterfacePtr<ITextModelCmds> commands(fStory, IID_ITEXTMODELCMDS);
+			if (!value || !commands) Fail(styled, "the style cannot be given to the text");
+			value->Set(styles[kind]);
+			auto list = std::make_shared<AttributeBossList>();
+			list->ApplyAttribute(style);
+			if (Process(commands->ApplyCmd(at, end - at, list, kind == 1 ? kParaAttrStrandBoss : kCharAttrStrandBoss)) != kSuccess)
+				Fail(styled, "the style cannot be given to the text");
+		}
+		return end;
 	}
 
 	int32 ReadTable(const Json& table, int32 at) {
@@ -409,6 +460,7 @@ private:
 	DataBase& fDB;
 	std::vector<Participant>& fParticipants;
 	std::vector<const std::vector<std::string>*> fTableKeys, fDocumentKeys;
+	std::optional<StyleBlock> fStyles;
 	Places fAt;
 	UID fPage = kInvalidUID;
 	UIDRef fStory;

@@ -1,12 +1,14 @@
 #include "docfile/DocumentWriter.h"
 
 #include <algorithm>
+#include <map>
 
 #include "ICreateFrameData.h"
 #include "IFrameList.h"
 #include "IMultiColumnTextFrame.h"
 #include "IStoryList.h"
 #include "ITableModel.h"
+#include "ITextAttrUID.h"
 #include "ITextFrameColumn.h"
 #include "ITextStoryThread.h"
 #include "InterfacePtr.h"
@@ -16,6 +18,7 @@
 #include "docfile/CellNames.h"
 #include "docfile/DocumentFile.h"
 #include "docfile/Places.h"
+#include "docfile/StyleBlock.h"
 #include "docfile/TableBlock.h"
 #include "text/TextModel.h"
 
@@ -27,7 +30,7 @@ namespace {
 class DocumentWriter {
 public:
 	DocumentWriter(const DataBase& db, std::vector<Participant>& participants)
-		: fDB(const_cast<DataBase&>(db)), fParticipants(participants) {}
+		: fDB(const_cast<DataBase&>(db)), fParticipants(participants), fStyles(&fDB) {}
 
 	Json Write() {
 		Json root = Json::object();
@@ -38,6 +41,7 @@ public:
 			const bool16 written = p.part->WriteDocument(document, &fText, &fError);
 			Merge(root, Members(written), p.keys.document);
 		}
+		if (Json styles = fStyles.Write(fParticipants, fAt); !styles.empty()) root["styles"] = std::move(styles);
 		Json stories = Json::array();
 		InterfacePtr<IStoryList> list(document, IID_ISTORYLIST);
 		for (int32 i = 0; list && i < list->GetStoryCount(); ++i) {
@@ -91,46 +95,130 @@ private:
 		return frames;
 	}
 
-	// The runs of text from start to end of one thread: texts, tables (in the story's own thread) and items.
+	// The runs of text from start to end of one thread: texts, tables (in the story's own thread) and items; text of
+	// a paragraph or character style stands in a "style" object.
 	Json WriteContent(const TextModelImpl& text, int32 start, int32 end, bool tables) {
-		Json runs = Json::array();
-		std::u32string pending;
-		auto flush = [&] {
-			if (!pending.empty()) runs.push_back(WideString(pending).GetUTF8String());
-			pending.clear();
-		};
 		const std::u32string& chars = text.Text();
+		// The items first: the text each shows before its anchor is left out.
+		std::map<int32, Json> items;
+		std::vector<RangeData> shown;
 		const auto& owned = text.OwnedAnchors();
-		auto item = std::lower_bound(owned.begin(), owned.end(), start,
-									 [](const OwnedAnchor& a, int32 at) { return a.position < at; });
+		for (auto item = std::lower_bound(owned.begin(), owned.end(), start,
+										  [](const OwnedAnchor& a, int32 at) { return a.position < at; });
+			 item != owned.end() && item->position < end; ++item) {
+			if (chars[static_cast<std::size_t>(item->position)] != kTextChar_ObjectAnchor) continue;
+			std::string kind, value;
+			int32 before = 0;
+			WriteItem(UIDRef(&fDB, item->item), item->cls, &kind, &value, &before);
+			Json object = Json::object();
+			object[kind] = Json::parse(value, nullptr, false);
+			if (object[kind].is_discarded()) fAt.Fail("a plug-in wrote an item that is not JSON");
+			items.emplace(item->position, std::move(object));
+			if (before > 0) shown.push_back(RangeData(std::max(start, item->position - before), item->position));
+		}
+		Styled styled(*this, text);
+		auto hidden = shown.begin();
 		for (int32 i = start; i < end; ++i) {
 			const char32_t c = chars[static_cast<std::size_t>(i)];
 			if (c == kTextChar_TableAnchor && tables) {
-				flush();
-				i = WriteTable(text, i, runs) - 1;
+				styled.Close();
+				i = WriteTable(text, i, styled.runs) - 1;
 				continue;
 			}
+			while (hidden != shown.end() && hidden->End() <= i) ++hidden;
+			if (hidden != shown.end() && hidden->Start() <= i) continue;
+			styled.At(i);
 			if (c == kTextChar_ObjectAnchor) {
-				while (item != owned.end() && item->position < i) ++item;
-				if (item == owned.end() || item->position != i) continue;  // an anchor that lost its item
-				std::string kind, value;
-				int32 before = 0;
-				WriteItem(UIDRef(&fDB, item->item), item->cls, &kind, &value, &before);
-				pending.erase(pending.size() - std::min<std::size_t>(pending.size(), static_cast<std::size_t>(std::max(before, 0))));
-				flush();
-				Json object = Json::object();
-				object[kind] = Json::parse(value, nullptr, false);
-				if (object[kind].is_discarded()) fAt.Fail("a plug-in wrote an item that is not JSON");
-				runs.push_back(std::move(object));
+				// An anchor that lost its item is left out.
+				if (auto item = items.find(i); item != items.end()) styled.Add(std::move(item->second));
 				continue;
 			}
-			pending.push_back(c);
+			styled.pending.push_back(c);
 		}
-		flush();
-		if (runs.empty()) return "";
-		if (runs.size() == 1) return runs[0];
-		return runs;
+		styled.Close();
+		// The paragraph style of a paragraph whose text wrote nothing (an empty cell) stands alone.
+		if (end < text.TotalLength() && styled.runs.empty()) {
+			styled.At(end);
+			styled.Add(Json());
+			styled.Close();
+		}
+		if (styled.runs.empty()) return "";
+		if (styled.runs.size() == 1) return styled.runs[0];
+		return styled.runs;
 	}
+
+	// Runs of one thread grouped by the styles of their text.
+	struct Styled {
+		Styled(const DocumentWriter& writer, const TextModelImpl& text)
+			: fWriter(writer), fParagraph(text.RunsOf(kParaStyleAttrBoss)), fCharacter(text.RunsOf(kCharStyleAttrBoss)) {}
+
+		// The text from here on has the styles of the character at the index.
+		void At(int32 index) {
+			const UID paragraph = fParagraph.At(index), character = fCharacter.At(index);
+			if (paragraph == fKeyParagraph && character == fKeyCharacter) return;
+			Close();
+			fKeyParagraph = paragraph;
+			fKeyCharacter = character;
+		}
+		void Add(Json run) {
+			Flush();
+			if (!run.is_null()) group.push_back(std::move(run));
+			fOpen = true;
+		}
+		void Close() {
+			Flush();
+			if (!fOpen && group.empty()) return;
+			const std::string paragraph = fWriter.fStyles.NameOf(1, fKeyParagraph);
+			const std::string character = fWriter.fStyles.NameOf(0, fKeyCharacter);
+			if (paragraph.empty() && character.empty()) {
+				for (Json& run : group) runs.push_back(std::move(run));
+			} else {
+				Json style = Json::object();
+				if (!paragraph.empty()) style["paragraph"] = paragraph;
+				if (!character.empty()) style["character"] = character;
+				if (!group.empty()) style["text"] = group.size() == 1 ? std::move(group[0]) : std::move(group);
+				Json run = Json::object();
+				run[kStyleKind] = std::move(style);
+				runs.push_back(std::move(run));
+			}
+			group = Json::array();
+			fOpen = false;
+		}
+		void Flush() {
+			if (pending.empty()) return;
+			group.push_back(WideString(pending).GetUTF8String());
+			pending.clear();
+			fOpen = true;
+		}
+
+		Json runs = Json::array();
+		Json group = Json::array();
+		std::u32string pending;
+
+	private:
+		// The style a run list gives the characters, read forwards.
+		class Cursor {
+		public:
+			explicit Cursor(const RunList* runs) : fRuns(runs) {}
+			UID At(int32 index) {
+				if (!fRuns) return kInvalidUID;
+				while (fRun < fRuns->size() && fStart + (*fRuns)[fRun].length <= index) fStart += (*fRuns)[fRun++].length;
+				if (fRun >= fRuns->size()) return kInvalidUID;
+				InterfacePtr<ITextAttrUID> value((*fRuns)[fRun].value.get(), IID_ITEXTATTRUID);
+				return value ? value->Get() : kInvalidUID;
+			}
+
+		private:
+			const RunList* fRuns;
+			std::size_t fRun = 0;
+			int32 fStart = 0;
+		};
+
+		const DocumentWriter& fWriter;
+		Cursor fParagraph, fCharacter;
+		UID fKeyParagraph = kInvalidUID, fKeyCharacter = kInvalidUID;
+		bool fOpen = false;
+	};
 
 	void WriteItem(const UIDRef& item, const ClassID& cls, std::string* kind, std::string* value, int32* before) {
 		for (Participant& p : fParticipants) {
@@ -194,6 +282,7 @@ private:
 
 	DataBase& fDB;
 	std::vector<Participant>& fParticipants;
+	StyleBlock fStyles;
 	Places fAt;
 	std::string fText, fError;
 	int32 fTableCount = 0;

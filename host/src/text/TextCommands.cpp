@@ -369,6 +369,12 @@ void TellTextChanged(const IPMUnknown* command, K2Vector<RangeData> ranges, std:
 		static_cast<TextChangeData*>(data.get())->SetText(std::move(ranges), std::move(removed));
 }
 
+void TellAttributesChanged(const IPMUnknown* command, K2Vector<RangeData> ranges, std::vector<ClassID> classes) {
+	InterfacePtr<ITextChangeData> data(command, IID_ITEXTCHANGEDATA);
+	if (data && HasImplementation(data, IID_ITEXTCHANGEDATA, kTextChangeDataImpl))
+		static_cast<TextChangeData*>(data.get())->SetAttributes(std::move(ranges), std::move(classes));
+}
+
 }  // namespace host
 
 REGISTER_PMINTERFACE(host::ApplyAttributesCmd, kApplyTextAttributesCmdImpl);

@@ -21,6 +21,7 @@
 #include "core/HostResourceRegistrar.h"
 #include "text/ImplementationCheck.h"
 #include "text/RememberValue.h"
+#include "text/Styles.h"
 
 namespace host {
 
@@ -343,6 +344,10 @@ void TextModelImpl::RememberRuns(const ClassID& attrClass) {
 				fRuns.erase(attrClass);
 		};
 	});
+}
+
+void TextModelImpl::AttributesChanged() {
+	RecordUndo([] { return [] {}; });
 }
 
 void TextModelImpl::Changed(int32 at, int32 removed, int32 inserted) {
@@ -681,9 +686,11 @@ struct Fallbacks {
 };
 
 // The value of the class at the index as it comes out, not counted, and where that answer may next change.
-IAttrReport* Resolve(const TextModelImpl& model, const ClassID& cls, int32 index, int32* segmentEnd, Fallbacks& fb) {
-	int32 end = model.TotalLength(), runEnd = 0;
-	if (IAttrReport* value = model.OverrideAt(cls, index, &runEnd)) {
+// Without overrides: what the styles and the defaults give.
+IAttrReport* Resolve(const TextModelImpl& model, const ClassID& cls, int32 index, int32* segmentEnd, Fallbacks& fb,
+					 bool overrides = true) {
+	int32 end = model.TotalLength(), runEnd = model.TotalLength();
+	if (IAttrReport* value = overrides ? model.OverrideAt(cls, index, &runEnd) : nullptr) {
 		*segmentEnd = runEnd;
 		return value;
 	}
@@ -695,9 +702,9 @@ IAttrReport* Resolve(const TextModelImpl& model, const ClassID& cls, int32 index
 			end = std::min(end, runEnd);
 			InterfacePtr<ITextAttrUID> style(applied, IID_ITEXTATTRUID);
 			if (!style || style->Get() == kInvalidUID || !db) continue;
-			InterfacePtr<ITextAttributes> attrs(db, style->Get(), IID_ITEXTATTRIBUTES);
-			if (!attrs || !attrs->GetBossList()->ContainsAttribute(cls)) continue;
-			fb.held.emplace_back(static_cast<IAttrReport*>(attrs->GetBossList()->QueryByClassID(cls, IID_IATTRREPORT)));
+			InterfacePtr<IAttrReport> value(QueryStyleValue(db, style->Get(), cls));
+			if (!value) continue;
+			fb.held.push_back(std::move(value));
 			*segmentEnd = end;
 			return fb.held.back().get();
 		}
@@ -727,6 +734,14 @@ public:
 	}
 	IAttrReport* QueryAttributeAt(int32 start, int32 end, const ClassID& attrClass, int32* runLength) const override {
 		return Query(start, end, attrClass, runLength);
+	}
+	IAttrReport* QueryStyleAttributeAt(int32 index, const ClassID& attrClass) const override {
+		const TextModelImpl* model = TextModelImpl::Of(this);
+		if (!model || index < 0 || index >= model->TotalLength()) return nullptr;
+		Fallbacks fb;
+		int32 segment = 0;
+		IAttrReport* value = Resolve(*model, attrClass, index, &segment, fb, false);
+		return value ? AttributeUtils::Copy(value) : nullptr;
 	}
 
 private:

@@ -96,6 +96,13 @@ public:
 	IAttrReport* OverrideAt(const ClassID& attrClass, int32 index, int32* runEnd = nullptr) const;
 	void SetOverride(const ClassID& attrClass, int32 start, int32 end, IAttrReport* value);
 	std::vector<ClassID> OverrideClasses() const;
+	// The runs of one class's overrides over the whole story, in text order; nil when the class has none.
+	const RunList* RunsOf(const ClassID& attrClass) const {
+		auto it = fRuns.find(attrClass);
+		return it == fRuns.end() ? nullptr : &it->second;
+	}
+	// What the text takes from its styles changed: the text looks different, though none of it was touched.
+	void AttributesChanged();
 
 	// Edits; the checks come first and the edits trust them.
 	ErrorCode CheckInsert(int32 position, const std::u32string& text) const;
@@ -185,6 +192,8 @@ private:
 // Fills in the ITextChangeData of a command (a text or table command) whose change succeeded: the text changed over
 // the ranges, as the story stands afterwards, and the owned items whose anchors went.
 void TellTextChanged(const IPMUnknown* command, K2Vector<RangeData> ranges, std::vector<OwnedAnchor> removed = {});
+// The same for a command that changed how the text of the ranges looks: the attribute classes whose values changed.
+void TellAttributesChanged(const IPMUnknown* command, K2Vector<RangeData> ranges, std::vector<ClassID> classes);
 
 // The place of an owned item, kept by the item (kOwnedItemImpl); the story's item strand tells it.
 void SetOwnedItemStory(IDataBase* db, UID item, UID story);
