@@ -302,8 +302,12 @@ void BM_TableSuiteFormats(benchmark::State& state) {
 	testkit::TestHost host;
 	if (!host.Start()) return state.SkipWithError("the host cannot start");
 	const UIDRef document = OpenFile(files.Write("square.numo", SquareTable(side)));
-	InterfacePtr<INumoContextMgr> contexts(document, IID_INUMOCONTEXTMGR);
-	const UIDRef table = contexts ? contexts->FindContext(WideString("Square")) : UIDRef();
+	UIDRef table;
+	{
+		// Let go before the host quits, which counts what is still held.
+		InterfacePtr<INumoContextMgr> contexts(document, IID_INUMOCONTEXTMGR);
+		if (contexts) table = contexts->FindContext(WideString("Square"));
+	}
 	if (!table.GetDataBase()) return state.SkipWithError("no table");
 	{
 		testkit::UserSelection selection(document);
