@@ -87,7 +87,8 @@ void AddNamesPanelResources(PlugInResources& r) {
 								 "kNumoUINamesTreeNodeWidgetBoss"});
 	r.classes.push_back(ClassDef{kNumoUINamesColumnHeaderWidgetBoss,
 								 kColumnHeaderWidgetBoss,
-								 {{IID_IOBSERVER, kNumoUINamesColumnHeaderObserverImpl}},
+								 {{IID_IOBSERVER, kNumoUINamesColumnHeaderObserverImpl},
+								  {IID_IEVENTHANDLER, kNumoUINamesColumnHeaderEventHandlerImpl}},
 								 "kNumoUINamesColumnHeaderWidgetBoss"});
 	r.classes.push_back(
 		ClassDef{kNumoUINamesRollOverIconButtonBoss, kIconButtonWidgetBoss, {}, "kNumoUINamesRollOverIconButtonBoss"});

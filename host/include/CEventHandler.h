@@ -18,6 +18,7 @@ public:
 	bool16 RButtonUp(IEvent*) override { return kFalse; }
 	bool16 ButtonDblClk(IEvent*) override { return kFalse; }
 	bool16 MouseMove(IEvent*) override { return kFalse; }
+	bool16 MouseDrag(IEvent*) override { return kFalse; }
 
 	bool16 CanHaveKeyFocus() const override { return kFalse; }
 	bool16 WantsTabKeyFocus() const override { return kFalse; }

@@ -6,7 +6,7 @@
 // One key press or mouse action, as an event handler gets it.
 class IEvent {
 public:
-	enum EventType : int32 { kKeyDown, kKeyUp, kLButtonDn, kLButtonUp, kRButtonDn, kRButtonUp, kMouseMove };
+	enum EventType : int32 { kKeyDown, kKeyUp, kLButtonDn, kLButtonUp, kRButtonDn, kRButtonUp, kMouseMove, kMouseDrag };
 
 	// Characters of the keys that are no letters.
 	static constexpr textchar kEnterKey = 3;

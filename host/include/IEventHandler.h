@@ -20,6 +20,9 @@ public:
 	virtual bool16 RButtonUp(IEvent* e) = 0;
 	virtual bool16 ButtonDblClk(IEvent* e) = 0;
 	virtual bool16 MouseMove(IEvent* e) = 0;
+	// The mouse moved with the button held, after a press on this widget: each move comes to the widget pressed (and
+	// on to its holders while unhandled), wherever the mouse is.
+	virtual bool16 MouseDrag(IEvent* e) = 0;
 
 	virtual bool16 CanHaveKeyFocus() const = 0;
 	virtual bool16 WantsTabKeyFocus() const = 0;

@@ -175,6 +175,18 @@ bool UserInterface::ClickAt(const WidgetID& root, const PMPoint& where, const Mo
 	return host::ui::ClickAt(Window(root), where, modifiers);
 }
 
+bool UserInterface::DragMouse(const WidgetID& root, const WidgetID& widget, const PMPoint& from,
+							  const std::vector<PMPoint>& through) {
+	Action action;
+	IControlView* view = Widget(root, widget);
+	if (!view) return false;
+	const PMRect box = view->GetBBox();
+	auto inWindow = [&](const PMPoint& p) { return PMPoint(box.left + p.x, box.top + p.y); };
+	std::vector<PMPoint> points;
+	for (const PMPoint& p : through) points.push_back(inWindow(p));
+	return host::ui::DragMouse(view, inWindow(from), points);
+}
+
 bool UserInterface::SetText(const WidgetID& root, const WidgetID& field, const std::string& text) {
 	if (!Focus(root, field)) return false;
 	{

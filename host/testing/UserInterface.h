@@ -64,6 +64,9 @@ public:
 	bool RightClick(const WidgetID& root, const WidgetID& widget, const Modifiers& modifiers = {});
 	bool DoubleClick(const WidgetID& root, const WidgetID& widget, const Modifiers& modifiers = {});
 	bool ClickAt(const WidgetID& root, const PMPoint& where, const Modifiers& modifiers = {});
+	// Presses the mouse on the widget at a point, moves it with the button held through the points and lets go at the
+	// last; the points are in the widget's own coordinates, from its left top corner.
+	bool DragMouse(const WidgetID& root, const WidgetID& widget, const PMPoint& from, const std::vector<PMPoint>& through);
 	// Clicks into the field, selects its text and types the new one.
 	bool SetText(const WidgetID& root, const WidgetID& field, const std::string& text);
 	// Opens the drop-down list and chooses the entry that reads as the text; false when it cannot.

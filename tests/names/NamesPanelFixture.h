@@ -14,9 +14,11 @@
 #include "IStringData.h"
 #include "IWideStringData.h"
 #include "InterfacePtr.h"
+#include "NamesFakes.h"
 #include "NumoModelIDs.h"
 #include "NumoUINamesPanelID.h"
 #include "UserInterface.h"
+#include "treeviews/TreeViewImpl.h"
 
 // A host with both plug-ins, a document with two named tables, and the Names panel shown to a user.
 class NamesPanelFixture : public testkit::DocumentTest {
@@ -38,6 +40,7 @@ protected:
 		DocumentTest::TearDown();
 	}
 	virtual bool ShowsPanel() const { return true; }
+	std::vector<PlugInResources> Fakes() const override { return namesfakes::Resources(); }
 
 	UIDRef Global() const { return UIDRef(db, UID(1)); }
 	// A table at the end of the story, named.
@@ -125,6 +128,25 @@ protected:
 		return -1;
 	}
 	bool Expand(const std::string& context) { return ui->ToggleRow(kPanel, kTree, RowOf(context)); }
+
+	// Where the row in view (from 0) lays out its five cells, and its own width.
+	std::vector<std::pair<PMReal, PMReal>> CellSpans(int32 row) const {
+		std::vector<std::pair<PMReal, PMReal>> spans;
+		host::ui::TreeViewMgrImpl* tree = host::ui::TreeViewOf(ui->Widget(kPanel, kTree));
+		InterfacePtr<IPanelControlData> cells(tree ? tree->GetRowWidget(row) : nullptr, IID_IPANELCONTROLDATA);
+		if (!cells) return spans;
+		for (const WidgetID& cell : {kNumoUINamesNodeNamePanelWidgetID, kNumoUINamesNodeWarningIconWidgetID,
+									 kNumoUINamesNodeFormulaWidgetID, kNumoUINamesNodeValueWidgetID,
+									 kNumoUINamesNodeCommentWidgetID})
+			if (IControlView* view = cells->FindWidget(cell, 9999))
+				spans.emplace_back(view->GetFrame().left, view->GetFrame().right);
+		return spans;
+	}
+	PMReal RowWidth(int32 row) const {
+		host::ui::TreeViewMgrImpl* tree = host::ui::TreeViewOf(ui->Widget(kPanel, kTree));
+		IControlView* view = tree ? tree->GetRowWidget(row) : nullptr;
+		return view ? view->GetFrame().Width() : -1;
+	}
 
 	UID ContextOf(UID name) const {
 		InterfacePtr<INumoContextAccess> access(db, name, IID_INUMOCONTEXTACCESS);

@@ -16,6 +16,7 @@
 #include "IWidgetParent.h"
 #include "InterfacePtr.h"
 #include "core/HostEntry.h"
+#include "events/MouseTracking.h"
 #include "placegun/PlaceGun.h"
 #include "widgets/KeyBoard.h"
 #include "widgets/WidgetFactory.h"
@@ -142,6 +143,25 @@ bool ClickAt(IControlView* root, const PMPoint& where, const Modifiers& modifier
 bool ClickWidget(IControlView* widget, const Modifiers& modifiers, bool rightButton, int32 clickCount) {
 	if (!widget) return false;
 	return Deliver(widget, widget->GetBBox().GetCenter(), modifiers, rightButton, clickCount);
+}
+
+bool DragMouse(IControlView* widget, const PMPoint& from, const std::vector<PMPoint>& through, const Modifiers& modifiers) {
+	EntryScope entry;
+	if (!widget || !widget->IsVisible() || !widget->IsEnabled() || !InShownWindow(widget)) return false;
+	if (IPMUnknown* dialog = FrontDialogRoot(); dialog && RootOf(widget) != dialog) return false;
+	auto path = PathOf(widget);
+	MouseTrackingScope tracking;
+	HostEvent down(IEvent::kLButtonDn, from, modifiers, widget);
+	Bubble(path, &IEventHandler::LButtonDn, &down);
+	PMPoint last = from;
+	for (const PMPoint& where : through) {
+		HostEvent drag(IEvent::kMouseDrag, where, modifiers, widget);
+		Bubble(path, &IEventHandler::MouseDrag, &drag);
+		last = where;
+	}
+	HostEvent up(IEvent::kLButtonUp, last, modifiers, widget);
+	Bubble(path, &IEventHandler::LButtonUp, &up);
+	return true;
 }
 
 int32 EntryIndex(IControlView* dropDown, const std::string& text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "IControlView.h"
 #include "IEvent.h"
@@ -23,6 +24,11 @@ bool ClickAt(IControlView* root, const PMPoint& where, const Modifiers& modifier
 // The same, aimed at the widget itself (at its centre), whatever its frame overlaps.
 bool ClickWidget(IControlView* widget, const Modifiers& modifiers = {}, bool rightButton = false,
 				 int32 clickCount = 1);
+// The user presses the mouse on the widget at a point (window coordinates), moves it with the button held through
+// the points and lets go at the last: the widget gets the button down, a drag event for each point and the button
+// up, each going on to its holders while unhandled. The mouse is tracked meanwhile.
+bool DragMouse(IControlView* widget, const PMPoint& from, const std::vector<PMPoint>& through,
+			   const Modifiers& modifiers = {});
 // The user opens the drop-down list and chooses the entry that reads as the text; false, and nothing chosen, when the
 // list is disabled or hidden or has no such entry. Choosing the entry that is chosen already changes nothing.
 bool ChooseEntry(IControlView* dropDown, const std::string& text);
