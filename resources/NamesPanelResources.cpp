@@ -1,4 +1,5 @@
 #include "DialogIDs.h"
+#include "DragDropID.h"
 #include "HostIDs.h"
 #include "NumoModelIDs.h"
 #include "NumoUINamesPanelID.h"
@@ -12,6 +13,7 @@ namespace {
 constexpr ClassID kNumoUINamesPanelBoss{0x14F7E8};
 constexpr ClassID kNumoUINamesTreeNodeWidgetBoss{0x14F7E9};
 constexpr ClassID kNumoUINamesColumnHeaderWidgetBoss{0x14F7EA};
+constexpr ClassID kNumoUINamesExchangeHandlerBoss{0x14F7EC};
 
 WidgetDef Widget(WidgetKind kind, WidgetID id, PMRect frame, std::string text = {}, ClassID boss = kInvalidClass,
 				 std::vector<WidgetDef> children = {}) {
@@ -79,19 +81,30 @@ void AddNamesPanelResources(PlugInResources& r) {
 								 {{IID_INUMOUISORTEDNAMELIST, kNumoUISortedNameListImpl},
 								  {IID_ITREEVIEWHIERARCHYADAPTER, kNumoUINamesTreeViewAdapterImpl},
 								  {IID_ITREEVIEWWIDGETMGR, kNumoUINamesTreeViewMgrImpl},
-								  {IID_IOBSERVER, kNumoUINamesTreeViewObserverImpl}},
+								  {IID_IOBSERVER, kNumoUINamesTreeViewObserverImpl},
+								  {IID_IDRAGDROPTARGET, kNumoUINamesTreeViewDragDropTargetImpl}},
 								 "kNumoUINamesTreeViewWidgetBoss"});
 	r.classes.push_back(ClassDef{kNumoUINamesTreeNodeWidgetBoss,
 								 kTreeNodeWidgetBoss,
-								 {{IID_IEVENTHANDLER, kNumoUINamesTreeNodeEventHandlerImpl}},
+								 {{IID_IEVENTHANDLER, kNumoUINamesTreeNodeEventHandlerImpl},
+								  {IID_IDRAGDROPSOURCE, kNumoUINamesTreeNodeDragDropSourceImpl}},
 								 "kNumoUINamesTreeNodeWidgetBoss"});
 	r.classes.push_back(ClassDef{kNumoUINamesColumnHeaderWidgetBoss,
 								 kColumnHeaderWidgetBoss,
 								 {{IID_IOBSERVER, kNumoUINamesColumnHeaderObserverImpl},
 								  {IID_IEVENTHANDLER, kNumoUINamesColumnHeaderEventHandlerImpl}},
 								 "kNumoUINamesColumnHeaderWidgetBoss"});
-	r.classes.push_back(
-		ClassDef{kNumoUINamesRollOverIconButtonBoss, kIconButtonWidgetBoss, {}, "kNumoUINamesRollOverIconButtonBoss"});
+	r.classes.push_back(ClassDef{kNumoUINamesRollOverIconButtonBoss,
+								 kIconButtonWidgetBoss,
+								 {{IID_IDRAGDROPTARGET, kNumoUINamesRollOverIconButtonDragDropTargetImpl}},
+								 "kNumoUINamesRollOverIconButtonBoss"});
+	// The names flavour's data-exchange handler, found by the drag controller among the service's providers.
+	r.classes.push_back(ClassDef{kNumoUINamesExchangeHandlerBoss,
+								 kInvalidClass,
+								 {{IID_IK2SERVICEPROVIDER, kDataExchangeHandlerProviderImpl},
+								  {IID_IDATAEXCHANGEHANDLER, kNumoUINamesTreeNodeExchangeHandlerImpl},
+								  {IID_IUIDLISTDATA, kUIDListDataImpl}},
+								 "kNumoUINamesExchangeHandlerBoss"});
 
 	r.views.push_back(ViewDef{kNumoUINamesPanelRsrcID, PanelLayout()});
 	r.views.push_back(ViewDef{kNumoUINamesTreeNodeRsrcID, RowLayout()});

@@ -267,6 +267,46 @@ std::vector<RowState> UserInterface::RowsInView(const WidgetID& root, const Widg
 	return state ? state->rows : std::vector<RowState>();
 }
 
+DragOutcome UserInterface::DragRows(const WidgetID& root, const WidgetID& tree, const std::vector<int32>& rows,
+									int32 toRow, const Modifiers& modifiers) {
+	if (rows.empty() || !SelectRows(root, tree, rows)) return DragOutcome();
+	Action action;
+	TreeViewMgrImpl* view = Tree(*this, root, tree);
+	IControlView* from = RowInView(view, rows.front());
+	return host::dragdrop::DragAndDrop(
+		from,
+		[&] {
+			host::dragdrop::DropPlace place;
+			if (IControlView* onto = RowInView(view, toRow)) {
+				place.widget = onto;
+				place.where = onto->GetBBox().GetCenter();
+				return place;
+			}
+			// Below the last row: inside the tree, under its rows.
+			place.widget = Widget(root, tree);
+			const PMRect box = place.widget ? place.widget->GetBBox() : PMRect();
+			place.where = PMPoint(box.left + 1, box.bottom - 1);
+			return place;
+		},
+		modifiers);
+}
+
+DragOutcome UserInterface::DragRowsTo(const WidgetID& root, const WidgetID& tree, const std::vector<int32>& rows,
+									  const WidgetID& widget, const Modifiers& modifiers) {
+	if (rows.empty() || !SelectRows(root, tree, rows)) return DragOutcome();
+	Action action;
+	IControlView* from = RowInView(Tree(*this, root, tree), rows.front());
+	return host::dragdrop::DragAndDrop(
+		from,
+		[&] {
+			host::dragdrop::DropPlace place;
+			place.widget = Widget(root, widget);
+			if (place.widget) place.where = place.widget->GetBBox().GetCenter();
+			return place;
+		},
+		modifiers);
+}
+
 PMString UserInterface::HoverTip(const WidgetID& root, const WidgetID& widget) {
 	Action action;
 	return host::ui::TipOf(Widget(root, widget));

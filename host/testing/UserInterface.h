@@ -10,12 +10,14 @@
 #include "PMString.h"
 #include "TestHost.h"
 #include "dialogs/UserAnswer.h"
+#include "dragdrop/DragAndDrop.h"
 #include "events/HostEvent.h"
 #include "panels/PanelData.h"
 #include "widgets/WidgetSnapshot.h"
 
 namespace testkit {
 
+using host::dragdrop::DragOutcome;
 using host::ui::AlertRecord;
 using host::ui::DialogRecord;
 using host::ui::Modifiers;
@@ -86,6 +88,14 @@ public:
 	// Clicks the row's expander.
 	bool ToggleRow(const WidgetID& root, const WidgetID& tree, int32 row);
 	std::vector<RowState> RowsInView(const WidgetID& root, const WidgetID& tree) const;
+
+	// Drag and drop: the rows are selected (as SelectRows does), then the first of them is dragged and dropped on a
+	// row of the same tree (a row past the last: below the rows) or on a widget of the window, with the modifiers
+	// held. How the drag ended: no drag, refused, or dropped and with what result.
+	DragOutcome DragRows(const WidgetID& root, const WidgetID& tree, const std::vector<int32>& rows, int32 toRow,
+						 const Modifiers& modifiers = {});
+	DragOutcome DragRowsTo(const WidgetID& root, const WidgetID& tree, const std::vector<int32>& rows,
+						   const WidgetID& widget, const Modifiers& modifiers = {});
 
 	// Tips: the mouse rests on the widget, or on a widget of a row.
 	PMString HoverTip(const WidgetID& root, const WidgetID& widget);

@@ -26,6 +26,7 @@
 #include "InterfacePtr.h"
 #include "NumoCheck.h"
 #include "NumoTerm.h"
+#include "NumoUINameCommands.h"
 #include "NumoUINameRules.h"
 #include "NumoUINamesPanelID.h"
 #include "NumoUIPanels.h"
@@ -54,21 +55,6 @@ PMString ErrorText(ErrorCode code) {
 	text.Translate();
 	text.SetTranslated();
 	return text;
-}
-
-// The name command with its item list and data: name, comment and formula text.
-ICommand* NameCommand(const ClassID& commandClass, const UIDRef& item, const PMString& name, const PMString& comment,
-					  const PMString& formula) {
-	InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(commandClass));
-	if (!cmd) return nullptr;
-	cmd->SetItemList(UIDList(item));
-	InterfacePtr<INumoName> data(cmd, IID_INUMONAME);
-	InterfacePtr<IWideStringData> wideStringData(cmd, IID_IWIDESTRINGDATA);
-	if (!data || !wideStringData) return nullptr;
-	data->SetName(name);
-	data->SetComment(comment);
-	wideStringData->Set(WideString(formula));
-	return cmd.forget();
 }
 
 }  // namespace
@@ -292,7 +278,7 @@ void Controller::ApplyDialogFields(IActiveContext*, const WidgetID&) {
 
 ErrorCode Controller::AddName(const UIDRef& context, const PMString& name, const PMString& comment,
 							  const PMString& formula, UIDRef& made) {
-	InterfacePtr<ICommand> addNameCmd(NameCommand(kNumoAddNameCmdBoss, context, name, comment, formula));
+	InterfacePtr<ICommand> addNameCmd(NumoUINameCommands::NameCommand(kNumoAddNameCmdBoss, context, name, comment, formula));
 	if (!NUMO_CHECK(addNameCmd)) return kFailure;
 	const ErrorCode result = CmdUtils::ProcessCommand(addNameCmd);
 	if (!NUMO_CHECK_COMMAND(result, addNameCmd)) return result;
@@ -309,7 +295,7 @@ ErrorCode Controller::ChangeName(const UIDRef& nameRef, const UIDRef& context, c
 	const PMString oldName = name->GetName();
 	const bool renamed = nameText != oldName;
 	if (renamed || !(WideString(formulaText) == formula->GetText()) || comment != name->GetComment()) {
-		InterfacePtr<ICommand> modifyNameCmd(NameCommand(kNumoModifyNameCmdBoss, nameRef, nameText, comment, formulaText));
+		InterfacePtr<ICommand> modifyNameCmd(NumoUINameCommands::NameCommand(kNumoModifyNameCmdBoss, nameRef, nameText, comment, formulaText));
 		if (!NUMO_CHECK(modifyNameCmd)) return kFailure;
 		const ErrorCode modified = CmdUtils::ProcessCommand(modifyNameCmd);
 		if (!NUMO_CHECK_COMMAND(modified, modifyNameCmd)) return modified;
@@ -385,19 +371,7 @@ ErrorCode Controller::Move(const UIDRef& name, const UIDRef& context, UIDRef& mo
 	InterfacePtr<INumoContextAccess> contextAccess(name, IID_INUMOCONTEXTACCESS);
 	if (!NUMO_CHECK(contextAccess)) return kFailure;
 	if (contextAccess->GetContextUID() == context.GetUID()) return kSuccess;
-	InterfacePtr<ICommand> moveNameCmd(CmdUtils::CreateCommand(kNumoMoveNameCmdBoss));
-	if (!NUMO_CHECK(moveNameCmd)) return kFailure;
-	moveNameCmd->SetItemList(UIDList(name));
-	InterfacePtr<IUIDData> uidData(moveNameCmd, IID_IUIDDATA);
-	InterfacePtr<IIntData> intData(moveNameCmd, IID_IINTDATA);
-	if (!NUMO_CHECK(uidData) || !NUMO_CHECK(intData)) return kFailure;
-	uidData->Set(context);
-	intData->Set(0);
-	const ErrorCode result = CmdUtils::ProcessCommand(moveNameCmd);
-	if (!NUMO_CHECK_COMMAND(result, moveNameCmd)) return result;
-	const UIDList* items = moveNameCmd->GetItemList();
-	moved = UIDRef(name.GetDataBase(), items && !items->IsEmpty() ? items->First() : kInvalidUID);
-	return kSuccess;
+	return NumoUINameCommands::MoveName(name, context, &moved);
 }
 
 REGISTER_PMINTERFACE(NumoUIEditNameDialogController, kNumoUIEditNameDialogControllerImpl);
