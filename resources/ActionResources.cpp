@@ -2,6 +2,7 @@
 
 #include "IActionManager.h"
 #include "NumoUIActionID.h"
+#include "NumoUINamesPanelID.h"
 #include "NumoUIResourceParts.h"
 
 // The menu actions: the action component's boss, every action with its name, and the menus they sit in (the
@@ -168,7 +169,7 @@ const Item kItems[] = {
 	{kNumoUIFormulaTreeNodeUpdateActionID, kRow, 10},
 	{kNumoUIFormulaTreeNodeConvertToTextActionID, kRow, 11},
 	{kNumoUIFormulaTreeNodeDeleteActionID, kRow, 12},
-	{kNumoUINewNameActionID, kNumoUINamesTreeContextMenuKey, 10},
+	{kNumoUINewNameActionID, kNumoUINamesTreeNodeContextMenuKey, 10},
 };
 
 const StringDef kStrings[] = {
@@ -178,7 +179,7 @@ const StringDef kStrings[] = {
 	{"qy14f7kNumoUITableOptionsMenuKey", "Table Options"},
 	{kNumoUIFormulasPanelMenuPath, "Formulas"},
 	{kNumoUIFormulaTreeNodeContextMenuKey, "Formula"},
-	{kNumoUINamesTreeContextMenuKey, "Names"},
+	{kNumoUINamesTreeNodeContextMenuKey, "Names"},
 	{kNumoUIFunctionsIconPopupMenuNameKey, "Recent Functions"},
 	{kNumoUISpecialCharactersMenuKey, "Special Characters"},
 	{kNumoUIConvertFormulaToTextYMenuItemKey, "Convert Formula to Text"},

@@ -14,6 +14,7 @@ constexpr ClassID kNumoUINamesPanelBoss{0x14F7E8};
 constexpr ClassID kNumoUINamesTreeNodeWidgetBoss{0x14F7E9};
 constexpr ClassID kNumoUINamesColumnHeaderWidgetBoss{0x14F7EA};
 constexpr ClassID kNumoUINamesExchangeHandlerBoss{0x14F7EC};
+constexpr ClassID kNumoUINamesNodeWarningIconWidgetBoss{0x14F7ED};
 
 WidgetDef Widget(WidgetKind kind, WidgetID id, PMRect frame, std::string text = {}, ClassID boss = kInvalidClass,
 				 std::vector<WidgetDef> children = {}) {
@@ -23,6 +24,13 @@ WidgetDef Widget(WidgetKind kind, WidgetID id, PMRect frame, std::string text = 
 WidgetDef Icon(WidgetID id, PMRect frame, RsrcID icon) {
 	WidgetDef def = Widget(WidgetKind::kIcon, id, frame);
 	def.iconID = icon;
+	return def;
+}
+
+// The warning icon of a name row, whose tip tells the error of the name's formula.
+WidgetDef WarningIcon(PMRect frame) {
+	WidgetDef def = Icon(kNumoUINamesNodeWarningIconWidgetID, frame, kNumoUIWarningIconRsrcID);
+	def.boss = kNumoUINamesNodeWarningIconWidgetBoss;
 	return def;
 }
 
@@ -54,7 +62,7 @@ WidgetDef RowLayout() {
 						  {Icon(kTreeNodeExpanderWidgetID, PMRect(0, 0, 14, 20), 0),
 						   Icon(kNumoUINodeIconWidgetID, PMRect(14, 0, 30, 20), kNumoUIGlobalContextIconRsrcID),
 						   Widget(WidgetKind::kStaticText, kNumoUINodeTextWidgetID, PMRect(30, 0, 100, 20))}),
-				   Icon(kNumoUINamesNodeWarningIconWidgetID, PMRect(100, 0, 130, 20), kNumoUIWarningIconRsrcID),
+				   WarningIcon(PMRect(100, 0, 130, 20)),
 				   Widget(WidgetKind::kStaticText, kNumoUINamesNodeFormulaWidgetID, PMRect(130, 0, 230, 20)),
 				   Widget(WidgetKind::kStaticText, kNumoUINamesNodeValueWidgetID, PMRect(230, 0, 330, 20)),
 				   Widget(WidgetKind::kStaticText, kNumoUINamesNodeCommentWidgetID, PMRect(330, 0, 430, 20))});
@@ -82,13 +90,18 @@ void AddNamesPanelResources(PlugInResources& r) {
 								  {IID_ITREEVIEWHIERARCHYADAPTER, kNumoUINamesTreeViewAdapterImpl},
 								  {IID_ITREEVIEWWIDGETMGR, kNumoUINamesTreeViewMgrImpl},
 								  {IID_IOBSERVER, kNumoUINamesTreeViewObserverImpl},
-								  {IID_IDRAGDROPTARGET, kNumoUINamesTreeViewDragDropTargetImpl}},
+								  {IID_IDRAGDROPTARGET, kNumoUINamesTreeViewDragDropTargetImpl},
+								  {IID_IEVENTHANDLER, kNumoUINamesTreeViewEventHandlerImpl}},
 								 "kNumoUINamesTreeViewWidgetBoss"});
 	r.classes.push_back(ClassDef{kNumoUINamesTreeNodeWidgetBoss,
 								 kTreeNodeWidgetBoss,
 								 {{IID_IEVENTHANDLER, kNumoUINamesTreeNodeEventHandlerImpl},
 								  {IID_IDRAGDROPSOURCE, kNumoUINamesTreeNodeDragDropSourceImpl}},
 								 "kNumoUINamesTreeNodeWidgetBoss"});
+	r.classes.push_back(ClassDef{kNumoUINamesNodeWarningIconWidgetBoss,
+								 kIconWidgetBoss,
+								 {{IID_ITIP, kNumoUIErrorIconFieldTipImpl}},
+								 "kNumoUINamesNodeWarningIconWidgetBoss"});
 	r.classes.push_back(ClassDef{kNumoUINamesColumnHeaderWidgetBoss,
 								 kColumnHeaderWidgetBoss,
 								 {{IID_IOBSERVER, kNumoUINamesColumnHeaderObserverImpl},

@@ -89,7 +89,6 @@ constexpr const char* kNumoUITableOptionsMenuPath = "Main:qy14f7kNumoUIMenuKey:q
 constexpr const char* kNumoUIFormulasPanelMenuPath = "qy14f7kNumoUIFormulasPanelMenuKey";
 constexpr const char* kNumoUITableContextMenuPath = "TableContext:qy14f7kNumoUIMenuKey";
 constexpr const char* kNumoUIFormulaTreeNodeContextMenuKey = "qy14f7kNumoUIFormulaTreeNodeContextMenuKey";
-constexpr const char* kNumoUINamesTreeContextMenuKey = "qy14f7kNumoUINamesTreeContextMenuKey";
 constexpr const char* kNumoUIFunctionsIconPopupMenuNameKey = "kNumoUIFunctionsIconPopupMenuNameKey";
 constexpr const char* kNumoUISpecialCharactersMenuKey = "qy14f7kNumoUISpecialCharactersMenuKey";
 
