@@ -5,6 +5,7 @@
 
 #include "DialogIDs.h"
 #include "NumoUIFormulasPanelID.h"
+#include "NumoUINamesPanelID.h"
 #include "SessionInternal.h"
 #include "core/HexText.h"
 
@@ -60,6 +61,25 @@ std::vector<SessionWidgetName> MakeNames() {
 	widget("percentageSpecial", kNumoUIPercentageSpecialCharButtonWidgetID,
 		   "special characters for the percentage pattern");
 	widget("customSpecial", kNumoUIUserDefinedSpecialCharButtonWidgetID, "special characters for the user-defined format");
+
+	window("Names", kNumoUINamesPanelWidgetID, false, "the Names panel");
+	widget("tree", kNumoUINamesTreeViewWidgetID, "the contexts of the document, each with its names");
+	widget("header", kNumoUINamesColumnHeaderWidgetID, "the columns: name, warning, formula, value, comment");
+	widget("newName", kNumoUINewNameButtonWidgetID, "makes a new name; names dropped on it are copied");
+	widget("trash", kNumoUIDeleteNameButtonWidgetID, "deletes the selected names; names dropped on it are deleted");
+	widget("name", kNumoUINodeTextWidgetID, "a row's name, or its context's");
+	widget("warning", kNumoUINamesNodeWarningIconWidgetID, "a name row's warning: its formula has a problem");
+	widget("formula", kNumoUINamesNodeFormulaWidgetID, "a name row's formula");
+	widget("value", kNumoUINamesNodeValueWidgetID, "a name row's value");
+	widget("comment", kNumoUINamesNodeCommentWidgetID, "a name row's comment");
+
+	window("EditName", kNumoUIEditNameDialogWidgetID, true, "the Edit Name dialog");
+	widget("name", kNumoUIEditNameNameEditBoxWidgetID, "the name");
+	widget("context", kNumoUIEditNameContextDropDownWidgetID, "the context the name belongs to");
+	widget("formula", kNumoUIEditNameFormulaEditBoxWidgetID, "the formula");
+	widget("comment", kNumoUIEditNameCommentEditBoxWidgetID, "the comment");
+	widget("ok", kOKButtonWidgetID, "OK");
+	widget("cancel", kCancelButton_WidgetID, "Cancel");
 
 	window("Warning", kNumoUIWarningAlertDialogWidgetID, true, "the warning alert of a refused formula");
 	widget("message", kNumoUIWarningAlertTextWidgetID, "what is wrong");

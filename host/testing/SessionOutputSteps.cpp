@@ -25,6 +25,8 @@ const char* KindName(WidgetKind kind) {
 		case WidgetKind::kTreeView: return "list";
 		case WidgetKind::kIcon: return "icon";
 		case WidgetKind::kPopupMenuButton: return "pop-up button";
+		case WidgetKind::kColumnHeader: return "column header";
+		case WidgetKind::kDropDownList: return "drop-down list";
 		default: return "group";
 	}
 }
@@ -46,6 +48,16 @@ std::string WidgetLine(const WidgetID& window, const WidgetState& w) {
 	if (!w.text.empty() || w.kind == WidgetKind::kEditBox) line += " " + Quote(w.text);
 	if (HasOnOff(w.kind)) line += w.state == 2 ? " on" : w.state == 1 ? " mixed" : " off";
 	if (w.kind == WidgetKind::kTreeView) line += ", " + std::to_string(w.rowCount) + (w.rowCount == 1 ? " row" : " rows");
+	if (w.kind == WidgetKind::kDropDownList) {
+		std::string entries;
+		for (const std::string& entry : w.entries) entries += (entries.empty() ? "" : ", ") + Quote(entry);
+		line += " of " + (entries.empty() ? std::string("no entries") : entries);
+	}
+	if (w.kind == WidgetKind::kColumnHeader) {
+		std::string widths;
+		for (int32 width : w.widths) widths += (widths.empty() ? "" : " ") + std::to_string(width);
+		line += ", widths " + widths;
+	}
 	if (!w.enabled) line += ", disabled";
 	if (!w.visible) line += ", hidden";
 	if (w.focused) {
