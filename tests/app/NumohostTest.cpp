@@ -78,6 +78,44 @@ INSTANTIATE_TEST_SUITE_P(
 			2, "ok: the text of F is \"went on\""}),
 	[](const ::testing::TestParamInfo<Invocation>& param) { return param.param.name; });
 
+// Inputs that would take the machine down or give nothing to act on: each gets a clear refusal (exit 2) or a result,
+// at once. The document, when there is one, stands beside the session as d.numo.
+TEST(NumohostInputsTest, EachInputGetsAClearRefusalOrAResult) {
+	std::string doubling = R"({"format": "numora-document", "version": 1, "stories": [{"text": [{"table": {"name": "T",
+		"rows": 1, "columns": 40, "cells": [["ab")";
+	for (int i = 1; i < 40; ++i) {
+		const std::string before = i <= 26 ? std::string(1, static_cast<char>('A' + i - 1))
+										   : "A" + std::string(1, static_cast<char>('A' + i - 27));
+		doubling += R"(, {"formula": ")" + before + "1&" + before + R"(1"})";
+	}
+	doubling += "]]}}]}]}";
+	const struct {
+		const char* name;
+		std::string document;
+		std::string session;
+		int status;
+		std::string says;
+	} cases[] = {
+		{"texts that double", doubling, "open d.numo\nexpect cell T.AN1 \"The text is longer than 32767 characters, the most a result holds\"\n",
+		 0, "the session ran to its end"},
+		{"a member twice", R"({"format": "numora-document", "version": 1, "version": 1})", "open d.numo\n", 2,
+		 "d.numo: line 1, column 45: the member \"version\" is given twice"},
+		{"a number beyond range", R"({"format": "numora-document", "version": 1e400})", "open d.numo\n", 2,
+		 "d.numo: line 1, column 42: the member \"version\" holds the number 1e400"},
+		{"one cell merged", "", "new\nframe F\ntable T 2x2 in F\nmerge T.A1:A1\n", 2,
+		 "s.session:4: the cells T.A1:A1 cannot be merged: they are one cell already"},
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.name);
+		TempFolder folder;
+		WriteFile(folder / "s.session", c.session);
+		if (!c.document.empty()) WriteFile(folder / "d.numo", c.document);
+		const Result result = Numohost(folder / "s.session");
+		EXPECT_EQ(result.status, c.status) << result.output;
+		EXPECT_NE(result.output.find(c.says), std::string::npos) << result.output;
+	}
+}
+
 // Stopped by SIGINT or SIGTERM in the middle of a run, numohost leaves no folder of its own behind and ends by the
 // signal. The session file is a pipe that no one writes, so the run waits at reading it with its folder made.
 TEST(NumohostSignalTest, AnInterruptedOrTerminatedRunRemovesItsFolder) {
