@@ -174,6 +174,8 @@ public:
 	std::vector<int> queuedAnswerLines;
 	// What the alerts that came up said, in order: the host's alerts and the dialogs that are alerts.
 	std::vector<std::string> alertTexts;
+	// The tip the last hover step showed; nothing before the first.
+	std::optional<std::string> lastTip;
 
 	int currentLine = 0;
 

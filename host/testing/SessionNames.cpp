@@ -65,6 +65,7 @@ std::vector<SessionWidgetName> MakeNames() {
 	window("Names", kNumoUINamesPanelWidgetID, false, "the Names panel");
 	widget("tree", kNumoUINamesTreeViewWidgetID, "the contexts of the document, each with its names");
 	widget("header", kNumoUINamesColumnHeaderWidgetID, "the columns: name, warning, formula, value, comment");
+	widget("column", kNumoUIColumnHeaderTextWidgetID, "a column's label in the header");
 	widget("newName", kNumoUINewNameButtonWidgetID, "makes a new name; names dropped on it are copied");
 	widget("trash", kNumoUIDeleteNameButtonWidgetID, "deletes the selected names; names dropped on it are deleted");
 	widget("name", kNumoUINodeTextWidgetID, "a row's name, or its context's");

@@ -343,6 +343,15 @@ Action ExpectDialog(Args& args) {
 	};
 }
 
+Action ExpectTip(Args& args) {
+	const std::string text = args.Text("the tip's text");
+	args.End();
+	return [=](Context& c) {
+		if (!c.lastTip) throw StepError{"no hover step came before: hover WIDGET first"};
+		Compare("the tip", text, *c.lastTip, c);
+	};
+}
+
 Action ExpectFocus(Args& args) {
 	std::optional<WidgetRef> widget;
 	if (!args.Take("document")) widget = args.Widget("the widget, or document");
@@ -387,6 +396,7 @@ Action Expect(Args& args) {
 		{{"rows"}, ExpectRows},
 		{{"alert"}, ExpectAlert},
 		{{"alerts"}, ExpectAlerts},
+		{{"tip"}, ExpectTip},
 		{{"dialog"}, ExpectDialog},
 		{{"focus"}, ExpectFocus},
 		{{"story"}, ExpectStory},

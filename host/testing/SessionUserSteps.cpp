@@ -8,6 +8,7 @@
 #include "SessionInternal.h"
 #include "UserMenus.h"
 #include "UserSelection.h"
+#include "WidgetIDs.h"
 
 namespace testkit::session {
 
@@ -341,6 +342,107 @@ Action RightClick(Args& args) {
 	};
 }
 
+// Expanding and collapsing a row of a list: a click on its expander, when the row is not that way already.
+Action Expand(Args& args, bool expand) {
+	const WidgetRef tree = args.Widget("the list");
+	const int32 row = args.Number("the row", 1, 1 << 30);
+	args.End();
+	return [=](Context& c) {
+		const int32 index = CheckRow(c, tree, row);
+		if (!c.ui.ScrollTree(tree.window, tree.widget, index)) throw StepError{"row " + std::to_string(row) + " cannot be scrolled to"};
+		const std::vector<RowState> rows = c.ui.RowsInView(tree.window, tree.widget);
+		const auto it = std::find_if(rows.begin(), rows.end(), [&](const RowState& r) { return r.row == index; });
+		const bool expandable = it != rows.end() && std::any_of(it->widgets.begin(), it->widgets.end(), [](const WidgetState& w) {
+			return w.id == kTreeNodeExpanderWidgetID && w.visible;
+		});
+		if (!expandable)
+			throw StepError{"row " + std::to_string(row) + " of " + tree.name + " has nothing to " + (expand ? "expand" : "collapse")};
+		if (it->expanded == expand) {
+			c.out << "  row " << row << " is " << (expand ? "expanded" : "collapsed") << " already\n";
+			return;
+		}
+		c.ui.ToggleRow(tree.window, tree.widget, index);
+	};
+}
+
+// drag rows LIST N... to row LIST M | to WIDGET [with MODS]: the rows are selected and the first of them dragged.
+Action Drag(Args& args) {
+	if (args.Take("header")) {
+		const WidgetRef header = args.Widget("the column header");
+		const int32 column = args.Number("the column whose right border is dragged", 1, 1 << 16);
+		if (!args.Take("by")) throw SyntaxError{"drag header HEADER COLUMN by POINTS"};
+		const int32 by = args.Number("the points the border goes, to the right", -(1 << 16), 1 << 16);
+		args.End();
+		return [=](Context& c) {
+			RequireUsable(c, header, "drag");
+			const std::optional<WidgetState> state = c.ui.ReadWidget(header.window, header.widget);
+			if (!state || state->kind != WidgetKind::kColumnHeader) throw StepError{header.name + " is no column header"};
+			if (column > static_cast<int32>(state->widths.size()))
+				throw StepError{header.name + " has " + std::to_string(state->widths.size()) + " columns"};
+			PMReal border = 0;
+			for (int32 i = 0; i < column; ++i) border += state->widths[static_cast<std::size_t>(i)];
+			const PMReal y = c.Widget(header)->GetBBox().Height() / 2;
+			c.ui.DragMouse(header.window, header.widget, PMPoint(border, y), {PMPoint(border + by, y)});
+		};
+	}
+	if (!args.Take("rows") && !args.Take("row")) throw SyntaxError{"drag what: rows or header"};
+	const WidgetRef tree = args.Widget("the list");
+	std::vector<int32> rows;
+	while (!args.AtEnd() && !args.Take("to")) rows.push_back(args.Number("a row", 1, 1 << 30));
+	if (rows.empty()) throw SyntaxError{"missing the rows to drag"};
+	std::optional<int32> toRow;
+	WidgetRef target;
+	if (args.Take("row")) {
+		const WidgetRef list = args.Widget("the list dropped on");
+		if (list.window != tree.window || list.widget != tree.widget) throw SyntaxError{"rows are dropped on rows of their own list"};
+		toRow = args.Number("the row dropped on", 1, 1 << 30);
+	} else {
+		target = args.Widget("where the rows go: row LIST N or a widget");
+		if (target.window != tree.window || target.IsWindow()) throw SyntaxError{"rows are dropped on a widget of their own window"};
+	}
+	const Modifiers modifiers = TrailingModifiers(args);
+	args.End();
+	return [=](Context& c) {
+		std::vector<int32> indexes;
+		for (int32 row : rows) indexes.push_back(CheckRow(c, tree, row));
+		DragOutcome outcome;
+		if (toRow) {
+			// One past the last row drops below the rows.
+			if (*toRow > c.ui.RowCount(tree.window, tree.widget) + 1)
+				throw StepError{tree.name + " has no row " + std::to_string(*toRow) + " to drop on"};
+			outcome = c.ui.DragRows(tree.window, tree.widget, indexes, *toRow - 1, modifiers);
+		} else {
+			c.Widget(target);
+			outcome = c.ui.DragRowsTo(tree.window, tree.widget, indexes, target.widget, modifiers);
+		}
+		c.out << "  " << host::dragdrop::Describe(outcome) << "\n";
+	};
+}
+
+// The mouse rests on a widget, or on a widget of a row; the tip it shows is printed and kept for expect tip.
+Action Hover(Args& args) {
+	std::optional<WidgetRef> tree;
+	int32 row = 0;
+	if (args.Take("row")) {
+		tree = args.Widget("the list");
+		row = args.Number("the row", 1, 1 << 30);
+	}
+	const WidgetRef widget = args.Widget(tree ? "the widget of the row" : "the widget, or row LIST N WIDGET");
+	if (widget.IsWindow()) throw SyntaxError{"the mouse rests on a widget, not on a whole window"};
+	args.End();
+	return [=](Context& c) {
+		PMString tip;
+		if (tree) {
+			tip = c.ui.HoverRowTip(tree->window, tree->widget, CheckRow(c, *tree, row), widget.widget);
+		} else {
+			RequireUsable(c, widget, "point at");
+			tip = c.ui.HoverTip(widget.window, widget.widget);
+		}
+		c.lastTip = host::ui::ShownText(tip);
+		c.out << "  " << (c.lastTip->empty() ? std::string("no tip") : "the tip " + Quote(*c.lastTip)) << "\n";
+	};
+}
+
 Action Set(Args& args) {
 	const WidgetRef field = args.Widget("the field");
 	const std::string text = args.Text("the text");
@@ -412,6 +514,10 @@ void AddUserSteps(std::vector<StepKind>& kinds) {
 	kinds.push_back({"doubleclick", "doubleclick WIDGET | doubleclick row LIST N", [](Args& args) { return Click(args, 2); }});
 	kinds.push_back({"set", "set FIELD TEXT", Set});
 	kinds.push_back({"rightclick", "rightclick WIDGET | rightclick row LIST N | rightclick cell(s) TABLE.CELL[:CELL]", RightClick});
+	kinds.push_back({"expand", "expand LIST N", [](Args& args) { return Expand(args, true); }});
+	kinds.push_back({"collapse", "collapse LIST N", [](Args& args) { return Expand(args, false); }});
+	kinds.push_back({"drag", "drag rows LIST N... to row LIST M|WIDGET [with MODIFIERS] | drag header HEADER COLUMN by POINTS", Drag});
+	kinds.push_back({"hover", "hover WIDGET | hover row LIST N WIDGET", Hover});
 	kinds.push_back({"answer", "answer OK|Cancel|Yes|No|Close|N [FIELD VALUE]... | answer file PATH", Answer});
 }
 

@@ -1,6 +1,8 @@
 // The session language: a line that cannot be understood or carried out ends the run (exit 2) naming the file, the
 // line and why, with nothing of that line done; a failed check ends it too (exit 1) with what was expected and what
 // was there; --keep-going reports and goes on.
+#include <algorithm>
+
 #include "AppTestUtils.h"
 #include "IDocumentList.h"
 #include "documents/DocumentManager.h"
@@ -27,19 +29,24 @@ struct BadLine {
 	std::string name;
 	std::string line;
 	std::string why;
+	std::string before = kTable;  // the lines that come first
 };
+
+// The Names panel shown, with a global name under its expanded context.
+constexpr const char* kNames = "name Rate \"1\"\npanel show Names\nexpand Names.tree 1\n";
 
 // Test listings name a case by its name rather than its bytes.
 void PrintTo(const BadLine& c, std::ostream* os) { *os << c.name; }
 
 class BadLineTest : public SessionLanguageTest, public ::testing::WithParamInterface<BadLine> {};
 
-// The line is the third of its session, after a frame and a table; the session stops there with its message.
+// The line comes after a frame and a table (or the lines the case gives); the session stops there with its message.
 TEST_P(BadLineTest, EndsTheRunNamingFileLineAndWhy) {
 	const BadLine& c = GetParam();
-	const SessionRun run = Run(std::string(kTable) + c.line + "\nframe After\n");
+	const SessionRun run = Run(c.before + c.line + "\nframe After\n");
+	const auto line = std::count(c.before.begin(), c.before.end(), '\n') + 1;
 	EXPECT_EQ(run.result.ExitCode(), 2) << run.err;
-	EXPECT_EQ(run.err.rfind("test.session:3: ", 0), 0u) << run.err;
+	EXPECT_EQ(run.err.rfind("test.session:" + std::to_string(line) + ": ", 0), 0u) << run.err;
 	EXPECT_NE(run.err.find(c.why), std::string::npos) << run.err;
 	EXPECT_EQ(run.out.find("frame After"), std::string::npos) << "a line after the bad one ran";
 }
@@ -64,12 +71,19 @@ INSTANTIATE_TEST_SUITE_P(
 		// The forms a step has are listed whole, from the step's table of forms.
 		BadLine{"SelectWhat", "select everything", "select what: cell, cells, text, caret, frame, frames, row, rows or nothing"},
 		BadLine{"ExpectWhat", "expect weather \"fine\"",
-				"expect what: text, cell, formula, row, rows, alert, alerts, dialog, focus, story, front, page, "
+				"expect what: text, cell, formula, row, rows, alert, alerts, tip, dialog, focus, story, front, page, "
 				"menu-item, enabled, disabled, visible, hidden, on, off or mixed"},
 		BadLine{"FrameName", "frame #2", "a frame's name starts with no #"},
 		BadLine{"AnswerValue", "answer OK Warning.message", "missing the value of Warning.message"},
 		BadLine{"HostCharacter", "cell T.A1 \"a\xEF\xBF\xBC\"", "the cell's text holds the character U+FFFC, which only the host places"},
 		BadLine{"QuotedKeyword", "\"new\"", "a line starts with the keyword of its step"},
+		BadLine{"DragWhat", "drag names Names.tree 1 to Names.trash", "drag what: rows or header"},
+		BadLine{"DropOnAnotherList", "drag rows Names.tree 1 to row Formulas.list 1",
+				"rows are dropped on rows of their own list"},
+		BadLine{"DropOnAnotherWindow", "drag rows Names.tree 1 to Formulas.delete",
+				"rows are dropped on a widget of their own window"},
+		BadLine{"HeaderWithoutBy", "drag header Names.header 1 to 30", "drag header HEADER COLUMN by POINTS"},
+		BadLine{"HoverWindow", "hover Names", "the mouse rests on a widget, not on a whole window"},
 		// Lines that cannot be carried out: the lines before ran, this one changed nothing.
 		BadLine{"NoSuchTable", "cell Prices.A1 \"x\"", "the document has no table named \"Prices\""},
 		BadLine{"CellOutside", "cell T.D1 \"x\"", "table \"T\" has 2 rows and 3 columns: T.D1 lies outside it"},
@@ -96,7 +110,14 @@ INSTANTIATE_TEST_SUITE_P(
 		BadLine{"DisabledItem", "menu \"Numora:Quick Functions\" Sum",
 				"\"Sum\" is disabled in the menu \"Quick Functions\": the user cannot choose it"},
 		BadLine{"NoSubmenu", "menu \"Numora:Nope\" \"Show Formulas\"", "the menu \"Numora\" has no submenu \"Nope\""},
-		BadLine{"NoDocumentNamed", "front Other", "no open document is named \"Other\""}),
+		BadLine{"NoDocumentNamed", "front Other", "no open document is named \"Other\""},
+		BadLine{"TipBeforeHover", "expect tip \"\"", "no hover step came before: hover WIDGET first"},
+		BadLine{"ExpandAName", "expand Names.tree 2", "row 2 of Names.tree has nothing to expand", kNames},
+		BadLine{"NoSuchColumn", "drag header Names.header 6 by 10", "Names.header has 5 columns", kNames},
+		BadLine{"DropPastTheRows", "drag rows Names.tree 2 to row Names.tree 4", "Names.tree has no row 4 to drop on",
+				kNames},
+		BadLine{"DragNoRow", "drag rows Names.tree 3 to Names.trash", "Names.tree has 2 rows: there is no row 3", kNames},
+		BadLine{"HoverNoRow", "hover row Names.tree 3 Names.warning", "Names.tree has 2 rows: there is no row 3", kNames}),
 	[](const ::testing::TestParamInfo<BadLine>& param) { return param.param.name; });
 
 TEST_F(SessionLanguageTest, ALineNotUnderstoodStopsTheSessionBeforeItsFirstLine) {
