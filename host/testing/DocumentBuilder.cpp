@@ -148,10 +148,18 @@ bool DocumentBuilder::MergeCells(const UIDRef& table, const GridArea& area) {
 }
 
 bool DocumentBuilder::InsertRows(const UIDRef& table, int32 at, int32 count) {
+	return ChangeRows(table, ITableCommandData::kInsertRows, at, count);
+}
+
+bool DocumentBuilder::DeleteRows(const UIDRef& table, int32 at, int32 count) {
+	return ChangeRows(table, ITableCommandData::kDeleteRows, at, count);
+}
+
+bool DocumentBuilder::ChangeRows(const UIDRef& table, ITableCommandData::Operation change, int32 at, int32 count) {
 	InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kTableCommandBoss));
 	InterfacePtr<ITableCommandData> data(cmd, IID_ITABLECOMMANDDATA);
 	if (!data) return false;
-	data->Set(ITableCommandData::kInsertRows, at, count);
+	data->Set(change, at, count);
 	cmd->SetItemList(UIDList(table));
 	return Process(cmd);
 }

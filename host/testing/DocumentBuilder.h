@@ -9,6 +9,7 @@
 #include "IAttrReport.h"
 #include "ICommand.h"
 #include "ICreateFrameData.h"
+#include "ITableCommandData.h"
 #include "PMRect.h"
 #include "RangeData.h"
 #include "UIDRef.h"
@@ -49,6 +50,7 @@ public:
 	bool SetCellText(const UIDRef& table, const GridAddress& cell, const std::string& text);
 	bool MergeCells(const UIDRef& table, const GridArea& area);
 	bool InsertRows(const UIDRef& table, int32 at, int32 count);
+	bool DeleteRows(const UIDRef& table, int32 at, int32 count);
 	bool SetHeaderFooter(const UIDRef& table, int32 header, int32 footer);
 
 	// Applies attributes to characters of a story.
@@ -73,6 +75,7 @@ public:
 private:
 	bool Process(ICommand* command);  // does not take the reference
 	UIDRef NewStyle(int32 kind, const std::string& name, const AttributeBossList& attributes);
+	bool ChangeRows(const UIDRef& table, ITableCommandData::Operation change, int32 at, int32 count);
 
 	UIDRef fDocument;
 	IDataBase* fDB;
