@@ -74,7 +74,7 @@ const std::array<Handler, kActionCount>& Handlers() {
 		one(kNumoUIInsertFunctionActionID, NumoUIDialogActions::Open);
 		one(kNumoUIFormulaOptionsActionID, NumoUIDialogActions::Open);
 		set(kNumoUIFormulaTreeNodeUpdateActionID, kNumoUIFormulaTreeNodeDeleteActionID, NumoUIFormulaActions::FormulaRow);
-		one(kNumoUINewNameActionID, NumoUIDialogActions::Open);
+		one(kNumoUINewNameActionID, [](IActiveContext* c, ActionID, IPMUnknown* w) { NumoUIDialogActions::NewName(c, w); });
 		one(kNumoUILoadNamesActionID, [](IActiveContext* c, ActionID, IPMUnknown*) { NumoUILoadNamesAction::Run(c); });
 		return table;
 	}();

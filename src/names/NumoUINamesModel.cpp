@@ -1,7 +1,15 @@
 #include "NumoUINamesModel.h"
 
 #include "INumoContext.h"
+#include "INumoContextAccess.h"
 #include "NumoCheck.h"
+
+UID NumoUINamesModel::ContextOf(IDataBase* db, const INumoContextMgr* contextMgr, UID uid) {
+	if (IsContext(contextMgr, uid)) return uid;
+	InterfacePtr<INumoContextAccess> contextAccess(db, uid, IID_INUMOCONTEXTACCESS);
+	if (!NUMO_CHECK(contextAccess)) return kInvalidUID;
+	return contextAccess->GetContextUID();
+}
 
 NumoUINamesModel::Owner NumoUINamesModel::FindOwner(const INumoContextMgr* contextMgr, UID name) {
 	Owner owner;

@@ -5,6 +5,8 @@
 #include "InterfacePtr.h"
 #include "UID.h"
 
+class IDataBase;
+
 // How the Names panel's classes read the model: whether a UID is a context, and which context's name table holds
 // a name.
 class NumoUINamesModel {
@@ -12,6 +14,10 @@ public:
 	static bool IsContext(const INumoContextMgr* contextMgr, UID uid) {
 		return contextMgr && contextMgr->GetContextIndex(uid) != -1;
 	}
+
+	// The context a node of the tree stands for: a context itself, or the context that holds a name; kInvalidUID,
+	// logged, when the name's context cannot be had.
+	static UID ContextOf(IDataBase* db, const INumoContextMgr* contextMgr, UID uid);
 
 	// The first context, in the context manager's order, whose name table holds the name.
 	struct Owner {

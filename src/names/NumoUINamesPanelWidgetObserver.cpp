@@ -200,12 +200,8 @@ void Observer::OpenForNewName(IPanelControlData* panel) {
 	if (!before.empty()) {
 		TreeNodePtr<UIDNodeID> uidNodeID(before.front());
 		if (!NUMO_CHECK(uidNodeID.get())) return;
-		proposed = uidNodeID->GetUID();
-		if (!NumoUINamesModel::IsContext(contextMgr, proposed)) {
-			InterfacePtr<INumoContextAccess> contextAccess(db, proposed, IID_INUMOCONTEXTACCESS);
-			if (!NUMO_CHECK(contextAccess)) return;
-			proposed = contextAccess->GetContextUID();
-		}
+		proposed = NumoUINamesModel::ContextOf(db, contextMgr, uidNodeID->GetUID());
+		if (proposed == kInvalidUID) return;
 	}
 	UIDRef made;
 	if (!NumoUIEditNameDialogOpener::Run(kNumoUINewNameDialogKey, UIDRef(db, kInvalidUID), UIDRef(db, proposed), made))
