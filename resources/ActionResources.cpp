@@ -199,6 +199,8 @@ const StringDef kStrings[] = {
 	{kNumoNamesLoadedWithFailuresKey, "These names could not be loaded:"},
 	{"qy14f7kNumoNamesNotGoneThroughKey", "The names after them could not be read."},
 	{kNumoUIDialogNotAvailableKey, "This dialog is not available yet."},
+	{kNumoUIQuickFunctionUnnamedTableKey,
+	 "The table has no name, so a formula outside it cannot read its cells. Name the table first."},
 };
 
 }  // namespace

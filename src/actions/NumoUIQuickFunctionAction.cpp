@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "AttributeBossList.h"
+#include "CAlert.h"
 #include "CmdUtils.h"
 #include "CreateObject.h"
 #include "ICommand.h"
@@ -135,6 +136,11 @@ void NumoUIQuickFunctionAction::Run(IActiveContext* activeContext, ActionID acti
 	if (!NUMO_CHECK(db)) return;
 	InterfacePtr<INumoContext> context(db, suite->GetTableUID(), IID_INUMOCONTEXT);
 	if (!NUMO_CHECK(context)) return;
+	// A formula outside the table reads its cells by the table's name: without one it could not be made.
+	if (context->GetName().IsEmpty()) {
+		CAlert::WarningAlert(PMString(kNumoUIQuickFunctionUnnamedTableKey));
+		return;
+	}
 	const PMString text = FormulaText(action, context->GetName(), area);
 
 	// The frame, its tab stop, its formula and the place gun go together or not at all: a frame left behind would

@@ -119,7 +119,7 @@ constexpr const char* kNumoNoGlobalNamesKey = "qy14f7kNumoNoGlobalNamesKey";
 constexpr const char* kNumoNamesLoadSuccessfullyKey = "qy14f7kNumoNamesLoadSuccessfullyKey";
 constexpr const char* kNumoNamesLoadedWithFailuresKey = "qy14f7kNumoNamesLoadedWithFailuresKey";
 constexpr const char* kNumoUIDialogNotAvailableKey = "qy14f7kNumoUIDialogNotAvailableKey";
-constexpr const char* kNumoUIQuickFunctionFailedKey = "qy14f7kNumoUIQuickFunctionFailedKey";
+constexpr const char* kNumoUIQuickFunctionUnnamedTableKey = "qy14f7kNumoUIQuickFunctionUnnamedTableKey";
 
 // The open-file dialog's one filter.
 constexpr const char* kNumoUIAllDocumentsFilterName = "All Documents";

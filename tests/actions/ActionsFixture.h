@@ -15,6 +15,7 @@
 #include "INumoFormula.h"
 #include "INumoFormulaList.h"
 #include "ISession.h"
+#include "IStringData.h"
 #include "IWideStringData.h"
 #include "IWorkspace.h"
 #include "InterfacePtr.h"
@@ -75,6 +76,13 @@ protected:
 		make->SetItemList(UIDList(builder->StoryOfTable(in)));
 		if (CmdUtils::ProcessCommand(make) != kSuccess) return kInvalidUID;
 		return make->GetItemList()->First();
+	}
+	// Gives the table its name, as the user does before other places can read it.
+	static bool NameTable(const UIDRef& t, const std::string& name) {
+		InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kNumoSetContextNameCmdBoss));
+		InterfacePtr<IStringData>(cmd, IID_ISTRINGDATA)->Set(PMString(name.c_str(), PMString::kNoTranslateDuringCall));
+		cmd->SetItemList(UIDList(t));
+		return CmdUtils::ProcessCommand(cmd) == kSuccess;
 	}
 	// A cell as the reader of the document sees it: without the formulas' anchor characters.
 	std::string Cell(const GridAddress& cell, const UIDRef& t = UIDRef()) const {
