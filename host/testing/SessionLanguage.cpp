@@ -118,13 +118,16 @@ std::string Args::Text(const char* what) { return Next(what).text; }
 int32 Args::Number(const char* what, int32 low, int32 high) {
 	const Token& token = Next(what);
 	const std::string& text = token.text;
-	bool digits = !token.quoted && !text.empty() && text.size() < 10;
+	bool digits = !token.quoted && !text.empty();
 	for (std::size_t i = 0; digits && i < text.size(); ++i)
 		digits = std::isdigit(static_cast<unsigned char>(text[i])) || (i == 0 && text[i] == '-' && text.size() > 1);
 	if (!digits) throw SyntaxError{std::string(what) + " must be a number, not " + Quote(text)};
-	const long n = std::stol(text);
-	if (n < low || n > high)
-		throw SyntaxError{std::string(what) + " must lie from " + std::to_string(low) + " to " + std::to_string(high)};
+	// A number of many digits is still a number: it is refused as out of range, not as no number.
+	const bool fits = text.size() < 10;
+	const long n = fits ? std::stol(text) : 0;
+	if (!fits || n < low || n > high)
+		throw SyntaxError{std::string(what) + " must lie from " + std::to_string(low) + " to " + std::to_string(high) +
+						  ", not " + text};
 	return static_cast<int32>(n);
 }
 
