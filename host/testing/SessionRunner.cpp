@@ -272,6 +272,8 @@ SessionResult RunSession(TestHost& host, const std::string& text, const std::str
 	std::string source;
 	for (int number = 1; std::getline(input, source); ++number) {
 		if (!source.empty() && source.back() == '\r') source.pop_back();
+		// Some editors begin a UTF-8 file with a byte order mark; document files may have one too.
+		if (number == 1 && source.rfind("\xEF\xBB\xBF", 0) == 0) source.erase(0, 3);
 		try {
 			std::vector<Token> tokens = Tokenize(source);
 			if (tokens.empty()) continue;

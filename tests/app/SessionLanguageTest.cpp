@@ -225,4 +225,11 @@ TEST_F(SessionLanguageTest, TextsAreQuotedWithEscapesAndCommentsAreLeftOut) {
 	EXPECT_EQ(run.result.ExitCode(), 0) << run.err;
 }
 
+// A session written on another system: a byte order mark before its first line, a carriage return at each end.
+TEST_F(SessionLanguageTest, AByteOrderMarkAndWindowsLineEndsAreRead) {
+	const SessionRun run = Run("\xEF\xBB\xBFnew\r\nframe F\r\ntable T 1x1 in F\r\ncell T.A1 \"x\"\r\nexpect cell T.A1 \"x\"\r\n");
+	EXPECT_EQ(run.result.ExitCode(), 0) << run.err;
+	EXPECT_NE(run.out.find("ok: cell T.A1"), std::string::npos) << run.out;
+}
+
 }  // namespace
