@@ -310,6 +310,10 @@ SessionResult RunSession(TestHost& host, const std::string& text, const std::str
 		} catch (const StepError& e) {
 			report(line.number, e.why);
 			++result.errors;
+		} catch (const SyntaxError& e) {
+			// A word read only when the line runs (a place that turns out to be no cell) is a line not carried out.
+			report(line.number, e.why);
+			++result.errors;
 		} catch (const CheckFailure& f) {
 			report(line.number, "expected " + f.what + "\n  expected: " + f.expected + "\n  actual:   " + f.actual);
 			++result.failures;

@@ -107,6 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
 		BadLine{"NoDialog", "show Warning", "no Warning dialog has come up"},
 		BadLine{"NoFocus", "type \"abc\"", "no widget has the key focus: focus one first"},
 		BadLine{"TextNotFound", "select text F \"nowhere\"", "the text of F holds no \"nowhere\""},
+		BadLine{"TextOfAWidget", "select text Formulas.formula 0 1", "\"formula\" names no cells"},
 		BadLine{"NeverSaved", "save", "the document was never saved: name the file to save it to"},
 		BadLine{"NoFile", "open missing.numo", "missing.numo: no such file"},
 		BadLine{"NoMenuItem", "menu \"Make Coffee\"", "no menu of the menu bar has an item \"Make Coffee\""},
