@@ -12,4 +12,6 @@ public:
 	// A new reference to the nth provider boss's IK2ServiceProvider, or nil.
 	virtual IPMUnknown* QueryNthServiceProvider(const ServiceID& service, int32 n) const = 0;
 	virtual ClassID GetNthServiceProviderClass(const ServiceID& service, int32 n) const = 0;
+	// A new reference to the IK2ServiceProvider of the provider of the class for the service, or nil.
+	virtual IPMUnknown* QueryServiceProviderByClassID(const ServiceID& service, const ClassID& provider) const = 0;
 };

@@ -45,6 +45,16 @@ public:
 		return p ? p->cls : kInvalidClass;
 	}
 
+	IPMUnknown* QueryServiceProviderByClassID(const ServiceID& service, const ClassID& provider) const override {
+		Scan();
+		for (const Provider& p : fProviders)
+			if (p.cls == provider && Serves(p, service)) {
+				p.provider->AddRef();
+				return p.provider;
+			}
+		return nullptr;
+	}
+
 private:
 	struct Provider {
 		ClassID cls;
