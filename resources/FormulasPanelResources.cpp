@@ -6,13 +6,14 @@
 #include "WidgetIDs.h"
 
 // The Formulas panel: its boss and widget classes, its layout and its rows, the panel operations on the utility boss,
-// and its texts. Its boss classes take 0x14F7C0 to 0x14F7C3.
+// and its texts. Its boss classes take 0x14F7C0 to 0x14F7C3 and 0x14F7C5 (the fx button).
 namespace {
 
 constexpr ClassID kNumoUIFormulasPanelBoss{0x14F7C0};
 constexpr ClassID kNumoUIEditFormulaWidgetBoss{0x14F7C1};
 constexpr ClassID kNumoUIFormulaListTreeViewWidgetBoss{0x14F7C2};
 constexpr ClassID kNumoUIFormulaNodeResultWidgetBoss{0x14F7C3};
+constexpr ClassID kNumoUIInsertFunctionButtonWidgetBoss{0x14F7C5};
 
 constexpr RsrcID kNumoUIInsertFunctionIconRsrcID = 3024;
 
@@ -62,7 +63,7 @@ WidgetDef PanelLayout() {
 		WidgetKind::kPalettePanel, kNumoUIFormulasPanelWidgetID, PMRect(0, 0, 207, 333), {}, kNumoUIFormulasPanelBoss,
 		{
 			Off(Widget(WidgetKind::kIconButton, kNumoUIInsertFunctionButtonWidgetID, PMRect(2, 2, 22, 22),
-					   "qy14f7kNumoUIInsertFunctionButtonKey")),
+					   "qy14f7kNumoUIInsertFunctionButtonKey", kNumoUIInsertFunctionButtonWidgetBoss)),
 			Off(Widget(WidgetKind::kEditBox, kNumoUIEditFormulaWidgetID, PMRect(24, 2, 180, 22), {},
 					   kNumoUIEditFormulaWidgetBoss)),
 			Off(Widget(WidgetKind::kTriStateButton, kNumoUISelectCellsButtonWidgetID, PMRect(182, 2, 205, 22),
@@ -147,6 +148,10 @@ void AddFormulasPanelResources(PlugInResources& r) {
 								 kStaticTextWidgetBoss,
 								 {{IID_ITIP, kNumoUIFormulaResultTextTipImpl}},
 								 "kNumoUIFormulaNodeResultWidgetBoss"});
+	r.classes.push_back(ClassDef{kNumoUIInsertFunctionButtonWidgetBoss,
+								 kIconButtonWidgetBoss,
+								 {{IID_IEVENTHANDLER, kNumoUIInsertFunctionIconPopupButtonEventHandlerImpl}},
+								 "kNumoUIInsertFunctionButtonWidgetBoss"});
 	r.addIns.push_back(AddInDef{kUtilsBoss, {{IID_INUMOUIPANELUTILS, kNumoUIPanelUtilsImpl}}});
 
 	r.views.push_back(ViewDef{kNumoUIFormulasPanelRsrcID, PanelLayout()});

@@ -37,7 +37,10 @@ const std::array<Handler, kActionCount>& Handlers() {
 			for (uint32 id = first.Get(); id <= last.Get(); ++id) table[id - kNumoUIFirstActionID.Get()] = handler;
 		};
 		auto one = [&](ActionID id, Handler handler) { set(id, id, handler); };
-		set(kNumoUIRenameTableActionID, kNumoUITableOptions5ActionID, NumoUIDialogActions::Open);
+		one(kNumoUIRenameTableActionID, NumoUIDialogActions::Open);
+		set(kNumoUITableOptions1ActionID, kNumoUITableOptions5ActionID, [](IActiveContext*, ActionID a, IPMUnknown*) {
+			NumoUIDialogActions::TableOptions(a);
+		});
 		one(kNumoUIShowFormulasActionID, [](IActiveContext* c, ActionID, IPMUnknown*) {
 			NumoUIWorkspaceActions::ToggleShowFormulas(c);
 		});
@@ -50,7 +53,9 @@ const std::array<Handler, kActionCount>& Handlers() {
 		one(kNumoUIConvertTextToFormulaActionID, [](IActiveContext* c, ActionID, IPMUnknown*) {
 			NumoUIFormulaActions::ConvertTextToFormula(c);
 		});
-		one(kNumoUINumberFormatOptionsActionID, NumoUIDialogActions::Open);
+		one(kNumoUINumberFormatOptionsActionID, [](IActiveContext* c, ActionID, IPMUnknown*) {
+			NumoUIDialogActions::NumberFormatOptions(c);
+		});
 		one(kNumoUISortTableActionID, NumoUIDialogActions::Open);
 		one(kNumoUIUpdateFormulasActionID, [](IActiveContext* c, ActionID a, IPMUnknown*) {
 			NumoUIFormulaActions::UpdateOrDeleteSelected(c, a);
@@ -71,8 +76,12 @@ const std::array<Handler, kActionCount>& Handlers() {
 		set(kNumoUILabelsSelectedTableActionID, kNumoUILabelsOffActionID, [](IActiveContext*, ActionID a, IPMUnknown*) {
 			NumoUIWorkspaceActions::ChooseLabelOption(a);
 		});
-		one(kNumoUIInsertFunctionActionID, NumoUIDialogActions::Open);
-		one(kNumoUIFormulaOptionsActionID, NumoUIDialogActions::Open);
+		one(kNumoUIInsertFunctionActionID, [](IActiveContext*, ActionID, IPMUnknown*) {
+			NumoUIDialogActions::InsertFunction();
+		});
+		one(kNumoUIFormulaOptionsActionID, [](IActiveContext*, ActionID, IPMUnknown*) {
+			NumoUIDialogActions::FormulaOptions();
+		});
 		set(kNumoUIFormulaTreeNodeUpdateActionID, kNumoUIFormulaTreeNodeDeleteActionID, NumoUIFormulaActions::FormulaRow);
 		one(kNumoUINewNameActionID, [](IActiveContext* c, ActionID, IPMUnknown* w) { NumoUIDialogActions::NewName(c, w); });
 		one(kNumoUILoadNamesActionID, [](IActiveContext* c, ActionID, IPMUnknown*) { NumoUILoadNamesAction::Run(c); });

@@ -1,20 +1,34 @@
 #include "NumoUIDialogActions.h"
 
+#include <iterator>
+
 #include "CAlert.h"
 #include "CreateObject.h"
 #include "IActiveContext.h"
+#include "IControlView.h"
 #include "IDataBase.h"
+#include "IDialog.h"
+#include "IDialogCreator.h"
+#include "IDialogSwitcher.h"
 #include "IDocument.h"
+#include "IK2ServiceProvider.h"
+#include "IK2ServiceRegistry.h"
 #include "INumoContextMgr.h"
+#include "ISession.h"
 #include "ITreeViewController.h"
+#include "IUIDListData.h"
+#include "IWorkspace.h"
 #include "InterfacePtr.h"
 #include "NumoCheck.h"
 #include "NumoUIActionID.h"
 #include "NumoUIActionInputs.h"
+#include "NumoUIDialogID.h"
+#include "NumoUIDialogs.h"
 #include "NumoUIID.h"
 #include "NumoUINamesPanelID.h"
 #include "NumoUIPanels.h"
 #include "UIDNodeID.h"
+#include "formulaspanel/NumoUIInsertFunctionCall.h"
 #include "names/NumoUIEditNameDialogOpener.h"
 #include "names/NumoUINamesModel.h"
 
@@ -60,4 +74,55 @@ void NumoUIDialogActions::NewName(IActiveContext* activeContext, IPMUnknown* wid
 	}
 	UIDRef made;
 	NumoUIEditNameDialogOpener::Run(kNumoUINewNameDialogKey, UIDRef(db, kInvalidUID), UIDRef(db, context), made);
+}
+
+void NumoUIDialogActions::TableOptions(ActionID action) {
+	// The panels of the host's dialog, in the order of the actions.
+	static constexpr WidgetID kPanels[] = {kTableOptionsPanel1WidgetID, kTableOptionsPanel2WidgetID,
+										   kTableOptionsPanel3WidgetID, kTableOptionsPanel4WidgetID,
+										   kTableOptionsPanel5WidgetID};
+	const uint32 n = action.Get() - kNumoUITableOptions1ActionID.Get();
+	if (!NUMO_CHECK_TRUE(n < std::size(kPanels))) return;
+	InterfacePtr<IK2ServiceRegistry> registry(GetExecutionContextSession(), IID_IK2SERVICEREGISTRY);
+	if (!NUMO_CHECK(registry)) return;
+	InterfacePtr<IK2ServiceProvider> provider(static_cast<IK2ServiceProvider*>(
+		registry->QueryServiceProviderByClassID(kSelectableDialogService, kTableOptionsDialogProviderBoss)));
+	InterfacePtr<IDialogCreator> dialogCreator(provider, IID_IDIALOGCREATOR);
+	if (!NUMO_CHECK(dialogCreator)) return;
+	InterfacePtr<IDialog> dialog(dialogCreator->CreateDialog());
+	if (!NUMO_CHECK(dialog)) return;
+	InterfacePtr<IDialogSwitcher> dialogSwitcher(dialog->GetDialogPanel(), IID_IDIALOGSWITCHER);
+	if (!NUMO_CHECK(dialogSwitcher)) return;
+	dialogSwitcher->SetDialogServiceID(kTableOptionsPanelService, PMIID(0x608), PMIID(0x607), PMIID(0x623));
+	dialogSwitcher->PrepareDialogs();
+	dialogSwitcher->SwitchDialogPanelByID(kPanels[n]);
+	dialog->Open(nil);
+}
+
+void NumoUIDialogActions::NumberFormatOptions(IActiveContext* activeContext) {
+	IDataBase* db = activeContext ? ::GetDataBase(activeContext->GetContextWorkspace()) : nullptr;
+	if (!NUMO_CHECK(db)) return;
+	UIDList formulas(db);
+	// A Formulas panel never shown has no formulas selected: the dialog then shows the defaults.
+	if (InterfacePtr<IPanelControlData> panel = NumoUIActionInputs::FormulasPanel()) {
+		InterfacePtr<ITreeViewController> treeViewController = NumoUIActionInputs::FormulaList(panel);
+		if (!NUMO_CHECK(treeViewController)) return;
+		for (const NodeID& node : NumoUIActionInputs::SelectedFormulaRows(treeViewController))
+			formulas.Append(TreeNodePtr<UIDNodeID>(node)->GetUID());
+	}
+	InterfacePtr<IDialog> dialog = NumoUIDialogs::Create(kNumoUINumberFormatOptionsDialogRsrcID);
+	if (!dialog) return;
+	InterfacePtr<IUIDListData> formulasData(dialog->GetDialogPanel(), IID_IUIDLISTDATA);
+	if (!NUMO_CHECK(formulasData)) return;
+	formulasData->Set(formulas);
+	dialog->Open(nil);
+}
+
+void NumoUIDialogActions::InsertFunction() { NumoUIInsertFunctionCall::Run(); }
+
+void NumoUIDialogActions::FormulaOptions() {
+	InterfacePtr<IDialog> dialog = NumoUIDialogs::Create(kNumoUIFormulaOptionsDialogRsrcID);
+	if (!dialog) return;
+	dialog->Open(nil);
+	dialog->WaitForDialog(kFalse);
 }

@@ -10,7 +10,6 @@
 #include "IBoolData.h"
 #include "IControlView.h"
 #include "IDialog.h"
-#include "IDialogMgr.h"
 #include "IDocument.h"
 #include "IEditBoxAttributes.h"
 #include "IIntData.h"
@@ -40,6 +39,7 @@
 #include "IWidgetParent.h"
 #include "NumoCheck.h"
 #include "NumoTerm.h"
+#include "NumoUIDialogs.h"
 #include "NumoUIFormulasPanelAccess.h"
 #include "NumoUIFormulasPanelID.h"
 #include "PlugInRegistration.h"
@@ -136,12 +136,8 @@ public:
 		// The parser's range, kept within the text it was found in.
 		rangeData->Set(Within(errorStart, errorStart + errorLength, text.CharCount()));
 
-		InterfacePtr<IDialogMgr> dialogMgr(app, IID_IDIALOGMGR);
-		if (!NUMO_CHECK(dialogMgr)) return kFalse;
-		InterfacePtr<IDialog> dialog(dialogMgr->CreateNewDialog(
-			RsrcSpec(MLocaleSetting::GetLocale(), kNumoUIPluginID, kViewRsrcType, kNumoUIWarningAlertDialogRsrcID, kTrue),
-			IDialog::kMovableModal));
-		if (!NUMO_CHECK(dialog)) return kFalse;
+		InterfacePtr<IDialog> dialog = NumoUIDialogs::Create(kNumoUIWarningAlertDialogRsrcID);
+		if (!dialog) return kFalse;
 		InterfacePtr<IPanelControlData> dialogPanelControlData(dialog->GetDialogPanel(), IID_IPANELCONTROLDATA);
 		if (!NUMO_CHECK(dialogPanelControlData)) return kFalse;
 		InterfacePtr<ITextControlData> messageTextControlData =

@@ -1,26 +1,17 @@
 #include "NumoUIEditNameDialogOpener.h"
 
-#include "IApplication.h"
 #include "IControlView.h"
 #include "IDialog.h"
-#include "IDialogMgr.h"
-#include "ISession.h"
 #include "IUIDData.h"
 #include "IWindow.h"
 #include "InterfacePtr.h"
 #include "NumoCheck.h"
+#include "NumoUIDialogs.h"
 #include "NumoUINamesPanelID.h"
-#include "RsrcSpec.h"
 
 bool NumoUIEditNameDialogOpener::Run(const char* titleKey, const UIDRef& name, const UIDRef& context, UIDRef& result) {
-	ISession* session = GetExecutionContextSession();
-	InterfacePtr<IApplication> app(session ? session->QueryApplication() : nullptr);
-	InterfacePtr<IDialogMgr> dialogMgr(app, IID_IDIALOGMGR);
-	if (!NUMO_CHECK(dialogMgr)) return false;
-	InterfacePtr<IDialog> dialog(dialogMgr->CreateNewDialog(
-		RsrcSpec(MLocaleSetting::GetLocale(), kNumoUIPluginID, kViewRsrcType, kNumoUIEditNameDialogRsrcID),
-		IDialog::kMovableModal));
-	if (!NUMO_CHECK(dialog)) return false;
+	InterfacePtr<IDialog> dialog = NumoUIDialogs::Create(kNumoUIEditNameDialogRsrcID);
+	if (!dialog) return false;
 	InterfacePtr<IWindow> window(dialog, IID_IWINDOW);
 	if (!NUMO_CHECK(window)) return false;
 	window->SetTitle(PMString(titleKey));
