@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <thread>
 
@@ -25,6 +24,10 @@ namespace {
 
 // The demonstration opens its sample under this name, in a folder of its own.
 constexpr const char* kDemoDocumentName = "priced-table.numo";
+
+// A session is a script of what a user does; a larger file (or an endless one, such as /dev/zero) is refused before
+// it takes the machine's memory.
+constexpr std::size_t kMaxSessionBytes = std::size_t{16} << 20;
 
 void PrintUsage(std::FILE* to) {
 	std::fprintf(to,
@@ -145,13 +148,22 @@ int Run(int argc, char** argv) {
 	std::string text, name;
 	if (!sessionFile.empty()) {
 		std::ifstream in(sessionFile, std::ios::binary);
-		std::ostringstream bytes;
-		if (in) bytes << in.rdbuf();
 		if (!in || std::filesystem::is_directory(sessionFile)) {
 			std::fprintf(stderr, "numohost: %s: the session file cannot be read\n", sessionFile.c_str());
 			return 2;
 		}
-		text = bytes.str();
+		char buffer[65536];
+		while (text.size() <= kMaxSessionBytes && in.read(buffer, sizeof buffer).gcount() > 0)
+			text.append(buffer, static_cast<std::size_t>(in.gcount()));
+		if (text.size() > kMaxSessionBytes) {
+			std::fprintf(stderr, "numohost: %s: the session file is larger than %zu MB, the most a session may be\n",
+						 sessionFile.c_str(), kMaxSessionBytes >> 20);
+			return 2;
+		}
+		if (in.bad()) {
+			std::fprintf(stderr, "numohost: %s: the session file cannot be read\n", sessionFile.c_str());
+			return 2;
+		}
 		name = sessionFile;
 		options.folder = std::filesystem::path(sessionFile).parent_path().string();
 	} else {

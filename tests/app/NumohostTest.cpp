@@ -104,6 +104,8 @@ TEST(NumohostInputsTest, EachInputGetsAClearRefusalOrAResult) {
 		 "d.numo: line 1, column 42: the member \"version\" holds the number 1e400"},
 		{"one cell merged", "", "new\nframe F\ntable T 2x2 in F\nmerge T.A1:A1\n", 2,
 		 "s.session:4: the cells T.A1:A1 cannot be merged: they are one cell already"},
+		{"a session too large", "", "#" + std::string(std::size_t{16} << 20, ' ') + "\n", 2,
+		 "s.session: the session file is larger than 16 MB, the most a session may be"},
 	};
 	for (const auto& c : cases) {
 		SCOPED_TRACE(c.name);
