@@ -1,7 +1,5 @@
 #include "NumoUIInsertFunctionCall.h"
 
-#include <algorithm>
-
 #include "IControlView.h"
 #include "IDialog.h"
 #include "IEditBoxAttributes.h"
@@ -47,14 +45,10 @@ void NumoUIInsertFunctionCall::Run() {
 	InterfacePtr<ITextControlData> textControlData(editBox, IID_ITEXTCONTROLDATA);
 	if (!NUMO_CHECK(textControlData)) return;
 	PMString text = textControlData->GetString();
-	// Taking the focus may have started an edit with another text than the one the selection was read from: the
-	// call goes within the text there is.
-	const int32 at = std::clamp(start, 0, text.CharCount());
-	const int32 to = std::clamp(end, at, text.CharCount());
-	text.Remove(at, to - at);
-	text.Insert(call, at);
+	if (end > start) text.Remove(start, end - start);
+	text.Insert(call, start);
 	if (text.HasTranslated()) text.Translate();
 	textControlData->SetString(text, kTrue, kTrue, kTrue);
-	const int32 caret = at + std::clamp(caretData->Get(), 0, call.CharCount());
+	const int32 caret = start + caretData->Get();
 	editBoxAttributes->SetSelection(caret, caret);
 }
