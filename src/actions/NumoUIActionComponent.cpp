@@ -113,13 +113,12 @@ void NumoUIActionComponent::DoAction(IActiveContext* activeContext, ActionID act
 
 bool16 NumoUIActionComponent::HasGridAreaMergedCells(ITableModel* tableModel, GridArea area) {
 	if (!NUMO_CHECK(tableModel)) return kFalse;
+	// An address of a merged cell, its anchor included: an anchor whose cell reaches out of the area cuts the cell
+	// as much as an address inside it does. One question per address, as a menu asks this of every cell each time.
 	for (int32 i = 0; i < area.bottomRow - area.topRow; ++i)
 		for (int32 j = 0; j < area.rightCol - area.leftCol; ++j) {
-			const GridAddress address(area.topRow + i, area.leftCol + j);
-			if (!tableModel->IsAnchor(address)) return kTrue;
-			// An anchor whose cell reaches out of the area cuts the cell as well.
-			const GridSpan span = tableModel->GetCellSpan(address);
-			if (address.row + span.rowSpan > area.bottomRow || address.col + span.colSpan > area.rightCol) return kTrue;
+			const GridSpan span = tableModel->GetCellSpan(GridAddress(area.topRow + i, area.leftCol + j));
+			if (span.rowSpan != 1 || span.colSpan != 1) return kTrue;
 		}
 	return kFalse;
 }

@@ -1,7 +1,7 @@
 // Tables: their models, cells, text container, utilities and commands.
 #include <algorithm>
-#include <map>
 #include <set>
+#include <unordered_map>
 
 #include "CPMUnknown.h"
 #include "Command.h"
@@ -183,7 +183,7 @@ private:
 	int32 fHeader = 0;
 	int32 fFooter = 0;
 	std::vector<UID> fGrid;
-	std::map<uint32, CellPlace> fPlaces;
+	std::unordered_map<uint32, CellPlace> fPlaces;  // by cell UID: looked up for every address a walk asks
 };
 
 // The content of a cell: it belongs to a table, which knows where it stands.
