@@ -105,6 +105,55 @@ private:
 
 bool IsNumberChar(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E'; }
 
+// A token as the reader names it ("string literal", "'}'"), as a user would.
+std::string Token(const std::string& name) {
+	if (name == "string literal") return "a text";
+	if (name == "number literal") return "a number";
+	if (name == "true literal" || name == "false literal" || name == "null literal") return name.substr(0, name.find(' '));
+	if (name.size() == 3 && name[0] == '\'' && name[2] == '\'') return name.substr(1, 1);
+	return name;
+}
+
+// The reader's account of a syntax error in the words of this program's messages: what is wrong and what would be
+// right. An account it does not know is passed on without the bytes it last read, which need not be text.
+std::string InWords(const std::string& account, std::size_t position) {
+	auto has = [&](const char* words) { return account.find(words) != std::string::npos; };
+	if (has("unexpected end of input"))
+		return "the text ends before the document does (a value, a list or an object is not closed); the file may "
+			   "have been cut short";
+	if (has("expected end of input")) return "more follows the document's closing brace; a file holds one document";
+	if (has("ill-formed UTF-8")) return "a text holds bytes that are no UTF-8; a document file is UTF-8 text";
+	if (has("missing closing quote")) return "a text is not closed by a double quote";
+	if (const std::size_t at = account.find("control character U+"); at != std::string::npos)
+		return "a text holds the control character " + account.substr(at + 18, 6) +
+			   " as it is; in a text it is written as an escape, \\u" + account.substr(at + 20, 4);
+	if (has("surrogate U+"))
+		return "a \\u escape of a surrogate stands without its other half; a character beyond U+FFFF is written as a "
+			   "pair of them";
+	if (has("must be followed by 4 hex digits")) return "\\u is followed by four hexadecimal digits";
+	if (has("forbidden character after backslash"))
+		return "a backslash in a text is followed by \", \\, /, b, f, n, r, t or u";
+	if (const std::size_t at = account.find(" - unexpected "); at != std::string::npos) {
+		const std::size_t end = account.find(';', at);
+		const std::string found = Token(account.substr(at + 14, end == std::string::npos ? end : end - at - 14));
+		if (has("; expected '}'")) return found + " stands where a comma between members or the object's closing } belongs";
+		if (has("; expected ']'")) return found + " stands where a comma between values or the list's closing ] belongs";
+		if (has("; expected ':'")) return found + " stands where the colon after a member's name belongs";
+		if (has("; expected string literal")) return found + " stands where a member's name in double quotes belongs";
+		return found + " stands where a value belongs";
+	}
+	if (has("invalid literal") || has("invalid number"))
+		return position <= 1 ? "the file does not begin as a document does: it holds no JSON object"
+							 : "a value here is no text, number, list or object, nor true, false or null";
+	std::string words = account;
+	if (const std::size_t colon = words.find(": "); colon != std::string::npos) words = words.substr(colon + 2);
+	if (const std::size_t read = words.find("; last read: "); read != std::string::npos) {
+		const std::size_t expected = words.find("; expected ", read);
+		words.erase(read, expected == std::string::npos ? std::string::npos : expected - read);
+	}
+	return words;
+}
+
 // Builds the file's value as nlohmann's own reader does, and notes where each value stands, in the order the
 // values come: the order in which a walk over the finished value meets them.
 class PlacingReader {
@@ -149,9 +198,7 @@ public:
 						   member + "the number " + token + ", beyond the range of numbers; a number lies within "
 						   "-1.7e308 and 1.7e308");
 		}
-		std::string what = e.what();
-		if (const std::size_t colon = what.find(": "); colon != std::string::npos) what = what.substr(colon + 2);
-		Places::FailInText(fText, position == 0 ? 0 : position - 1, "not JSON: " + what);
+		Places::FailInText(fText, position == 0 ? 0 : position - 1, "not JSON: " + InWords(e.what(), position));
 	}
 
 	std::vector<std::pair<std::size_t, std::string>>& Numbers() { return fNumbers; }
