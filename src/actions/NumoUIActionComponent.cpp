@@ -37,7 +37,9 @@ const std::array<Handler, kActionCount>& Handlers() {
 			for (uint32 id = first.Get(); id <= last.Get(); ++id) table[id - kNumoUIFirstActionID.Get()] = handler;
 		};
 		auto one = [&](ActionID id, Handler handler) { set(id, id, handler); };
-		one(kNumoUIRenameTableActionID, NumoUIDialogActions::Open);
+		one(kNumoUIRenameTableActionID, [](IActiveContext* c, ActionID, IPMUnknown*) {
+			NumoUIDialogActions::RenameTable(c);
+		});
 		set(kNumoUITableOptions1ActionID, kNumoUITableOptions5ActionID, [](IActiveContext*, ActionID a, IPMUnknown*) {
 			NumoUIDialogActions::TableOptions(a);
 		});
@@ -56,7 +58,7 @@ const std::array<Handler, kActionCount>& Handlers() {
 		one(kNumoUINumberFormatOptionsActionID, [](IActiveContext* c, ActionID, IPMUnknown*) {
 			NumoUIDialogActions::NumberFormatOptions(c);
 		});
-		one(kNumoUISortTableActionID, NumoUIDialogActions::Open);
+		one(kNumoUISortTableActionID, [](IActiveContext* c, ActionID, IPMUnknown*) { NumoUIDialogActions::SortTable(c); });
 		one(kNumoUIUpdateFormulasActionID, [](IActiveContext* c, ActionID a, IPMUnknown*) {
 			NumoUIFormulaActions::UpdateOrDeleteSelected(c, a);
 		});
@@ -66,7 +68,7 @@ const std::array<Handler, kActionCount>& Handlers() {
 		one(kNumoUITransposeTableActionID, [](IActiveContext* c, ActionID, IPMUnknown*) {
 			NumoUITransposeAction::Transpose(c);
 		});
-		one(kNumoUICreateReportActionID, NumoUIDialogActions::Open);
+		one(kNumoUICreateReportActionID, [](IActiveContext*, ActionID, IPMUnknown*) { NumoUIDialogActions::CreateReport(); });
 		one(kNumoUIDeleteFormulasActionID, [](IActiveContext* c, ActionID a, IPMUnknown*) {
 			NumoUIFormulaActions::UpdateOrDeleteSelected(c, a);
 		});

@@ -2,7 +2,6 @@
 
 #include <iterator>
 
-#include "CAlert.h"
 #include "CreateObject.h"
 #include "IActiveContext.h"
 #include "IControlView.h"
@@ -11,11 +10,15 @@
 #include "IDialogCreator.h"
 #include "IDialogSwitcher.h"
 #include "IDocument.h"
+#include "IGridAreaData.h"
 #include "IK2ServiceProvider.h"
 #include "IK2ServiceRegistry.h"
 #include "INumoContextMgr.h"
+#include "IPanelControlData.h"
 #include "ISession.h"
 #include "ITreeViewController.h"
+#include "ITreeViewMgr.h"
+#include "IUIDData.h"
 #include "IUIDListData.h"
 #include "IWorkspace.h"
 #include "InterfacePtr.h"
@@ -24,6 +27,7 @@
 #include "NumoUIActionInputs.h"
 #include "NumoUIDialogID.h"
 #include "NumoUIDialogs.h"
+#include "NumoUIFormulasPanelID.h"
 #include "NumoUIID.h"
 #include "NumoUINamesPanelID.h"
 #include "NumoUIPanels.h"
@@ -55,10 +59,6 @@ UID SelectedNamesContext(IDocument* document) {
 
 }  // namespace
 
-void NumoUIDialogActions::Open(IActiveContext*, ActionID, IPMUnknown*) {
-	CAlert::InformationAlert(PMString(kNumoUIDialogNotAvailableKey));
-}
-
 void NumoUIDialogActions::NewName(IActiveContext* activeContext, IPMUnknown* widget) {
 	IDocument* document = activeContext ? activeContext->GetContextDocument() : nullptr;
 	if (!NUMO_CHECK(document)) return;
@@ -74,6 +74,43 @@ void NumoUIDialogActions::NewName(IActiveContext* activeContext, IPMUnknown* wid
 	}
 	UIDRef made;
 	NumoUIEditNameDialogOpener::Run(kNumoUINewNameDialogKey, UIDRef(db, kInvalidUID), UIDRef(db, context), made);
+}
+
+void NumoUIDialogActions::RenameTable(IActiveContext* activeContext) {
+	InterfacePtr<IDialog> dialog = NumoUIDialogs::Create(kNumoUIRenameTableDialogRsrcID);
+	if (!dialog) return;
+	InterfacePtr<INumoUISelectionSuite> suite = NumoUIActionInputs::UISuite(activeContext);
+	if (!NUMO_CHECK(suite)) return;
+	InterfacePtr<IUIDData> tableData(dialog->GetDialogPanel(), IID_IUIDDATA);
+	if (!NUMO_CHECK(tableData)) return;
+	tableData->Set(UIDRef(NumoUIActionInputs::FrontDataBase(), suite->GetTableUID()));
+	dialog->Open(nil);
+	dialog->WaitForDialog(kFalse);
+	InterfacePtr<IPanelControlData> tablesPanel(NumoUIPanels::QueryPalette(kNumoUITablesPanelWidgetID));
+	if (!tablesPanel) return;
+	InterfacePtr<ITreeViewMgr> treeViewMgr = NumoUIPanels::Widget<ITreeViewMgr>(tablesPanel, kNumoUITreeViewWidgetID);
+	if (!NUMO_CHECK(treeViewMgr)) return;
+	treeViewMgr->ChangeRoot(kFalse);
+}
+
+void NumoUIDialogActions::SortTable(IActiveContext* activeContext) {
+	InterfacePtr<IDialog> dialog = NumoUIDialogs::Create(kNumoUISortDialogRsrcID);
+	if (!dialog) return;
+	InterfacePtr<IUIDData> tableData(dialog->GetDialogPanel(), IID_IUIDDATA);
+	if (!NUMO_CHECK(tableData)) return;
+	InterfacePtr<IGridAreaData> areaData(dialog->GetDialogPanel(), IID_IGRIDAREADATA);
+	if (!NUMO_CHECK(areaData)) return;
+	InterfacePtr<INumoUISelectionSuite> suite = NumoUIActionInputs::UISuite(activeContext);
+	if (!NUMO_CHECK(suite)) return;
+	tableData->Set(UIDRef(NumoUIActionInputs::FrontDataBase(), suite->GetTableUID()));
+	areaData->Set(suite->GetSelectedArea());
+	dialog->Open(nil);
+}
+
+void NumoUIDialogActions::CreateReport() {
+	InterfacePtr<IDialog> dialog = NumoUIDialogs::Create(kNumoUICreateReportDialogRsrcID);
+	if (!dialog) return;
+	dialog->Open(nil);
 }
 
 void NumoUIDialogActions::TableOptions(ActionID action) {

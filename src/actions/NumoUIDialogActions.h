@@ -9,7 +9,11 @@ class IPMUnknown;
 // that this build does not have yet tells the user so in an alert and changes nothing.
 class NumoUIDialogActions {
 public:
-	static void Open(IActiveContext* activeContext, ActionID action, IPMUnknown* widget);
+	// Rename Table for the selected table; waits for the dialog, then rebuilds the Tables panel's list.
+	static void RenameTable(IActiveContext* activeContext);
+	// Sort for the selected table and its selected area.
+	static void SortTable(IActiveContext* activeContext);
+	static void CreateReport();
 	// The host's table options dialog on the panel of the action.
 	static void TableOptions(ActionID action);
 	// Number Format Options for the formulas selected in the Formulas panel's list, or for the defaults.

@@ -15,7 +15,8 @@ class DialogOpenersTest : public ActionsFixture {
 protected:
 	std::vector<PlugInResources> Fakes() const override {
 		return dialogfakes::Resources({kNumoUIInsertFunctionDialogRsrcID, kNumoUINumberFormatOptionsDialogRsrcID,
-									   kNumoUIFormulaOptionsDialogRsrcID});
+									   kNumoUIFormulaOptionsDialogRsrcID, kNumoUIRenameTableDialogRsrcID,
+									   kNumoUISortDialogRsrcID, kNumoUICreateReportDialogRsrcID});
 	}
 	dialogfakes::Script& Script() { return dialogfakes::TheScript(); }
 
@@ -155,6 +156,38 @@ TEST_F(DialogOpenersTest, NumberFormatOptionsGetsTheSelectedFormulasAndFormulaOp
 	EXPECT_FALSE(ui->IsDialogOpen());
 	ASSERT_FALSE(ui->Dialogs().empty());
 	EXPECT_EQ(ui->Dialogs().back().outcome, IDialog::kCancelled);
+}
+
+// Rename Table gets the selected table and is waited for; Sort gets the table and exactly the selected area and
+// returns with its dialog open; Create Report gets nothing and returns at once.
+TEST_F(DialogOpenersTest, TheTablesDialogsGetTheSelectedTableAndArea) {
+	const UIDRef expected(document.GetDataBase(), table.GetUID());
+	for (const GridArea& area : {GridArea(1, 1, 3, 3), GridArea(0, 0, 4, 4)}) {
+		ASSERT_TRUE(SelectCells(area));
+		Script().seen.clear();
+		host->ClearLog();
+		Do(kNumoUIRenameTableActionID);
+		ASSERT_EQ(Script().seen.size(), 1u);
+		EXPECT_EQ(Script().seen[0].dialog, kNumoUIRenameTableDialogRsrcID);
+		EXPECT_EQ(Script().seen[0].uid, expected);
+		EXPECT_FALSE(ui->IsDialogOpen());
+		// Without a Tables panel there is no list to rebuild, and that is no failure.
+		EXPECT_TRUE(host->LogLines().empty());
+
+		Do(kNumoUISortTableActionID);
+		ASSERT_EQ(Script().seen.size(), 2u);
+		EXPECT_EQ(Script().seen[1].dialog, kNumoUISortDialogRsrcID);
+		EXPECT_EQ(Script().seen[1].uid, expected);
+		EXPECT_EQ(Script().seen[1].area, area);
+		EXPECT_TRUE(ui->IsDialogOpen());
+		ASSERT_TRUE(ui->AnswerOpenDialog(testkit::UserAnswer::Cancel()));
+
+		Do(kNumoUICreateReportActionID);
+		ASSERT_EQ(Script().seen.size(), 3u);
+		EXPECT_EQ(Script().seen[2].dialog, kNumoUICreateReportDialogRsrcID);
+		EXPECT_TRUE(ui->IsDialogOpen());
+		ASSERT_TRUE(ui->AnswerOpenDialog(testkit::UserAnswer::Cancel()));
+	}
 }
 
 namespace {
