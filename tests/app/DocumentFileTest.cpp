@@ -531,7 +531,7 @@ TEST_F(FailedSaveTest, AFileSystemFailureKeepsWhatThePathHeld) {
 	std::filesystem::create_directory(folder / "taken");
 	WriteFile(folder / "taken/inside", "kept");
 	EXPECT_NE(SaveDocument(document, folder / "taken", &error), kSuccess);
-	EXPECT_NE(error.find(folder / "taken" + ": cannot replace the file"), std::string::npos) << error;
+	EXPECT_EQ(error, folder / "taken" + ": a folder, not a file; a document is saved to a file, and replaces only a file");
 	EXPECT_EQ(ReadFile(folder / "taken/inside"), "kept");
 	EXPECT_EQ(ReadFile(folder / "doc.numo"), saved);
 	EXPECT_EQ(folder.Names(), (std::vector<std::string>{"doc.numo", "taken"}));
@@ -596,6 +596,22 @@ TEST_F(SaveOverTest, AReadOnlyFileIsRefusedAndKept) {
 										   "name, or make it writable first)");
 	EXPECT_EQ(ReadFile(folder / "doc.numo"), "kept");
 	EXPECT_EQ(folder.Names(), std::vector<std::string>{"doc.numo"});
+}
+
+// A pipe or a device is not saved over, as a folder is not (above): the save never puts a file in its place, also
+// when a symbolic link leads to it.
+TEST_F(SaveOverTest, APipeIsRefusedAndKept) {
+	ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+	std::filesystem::create_symlink("pipe", folder / "to-pipe");
+	for (const char* name : {"pipe", "to-pipe"}) {
+		SCOPED_TRACE(name);
+		std::string error;
+		EXPECT_NE(SaveDocument(document, folder / name, &error), kSuccess);
+		EXPECT_EQ(error, folder / name + ": not a file but a device, a pipe or a socket; a document is saved to a file, "
+										 "and replaces only a file");
+	}
+	EXPECT_TRUE(std::filesystem::is_fifo(folder / "pipe"));
+	EXPECT_EQ(folder.Names(), (std::vector<std::string>{"pipe", "to-pipe"}));
 }
 
 }  // namespace

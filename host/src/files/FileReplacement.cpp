@@ -73,11 +73,17 @@ bool ReplaceFile(const std::string& path, const std::string& bytes, std::string*
 		*error = path + ": cannot write the file: " + std::strerror(errno);
 		return false;
 	}
-	// A file the user may not change is refused as an editor refuses it; the folder's leave to rename over it is
-	// not leave to change it.
 	struct stat old {};
 	const bool exists = ::stat(target.c_str(), &old) == 0;
-	if (exists && S_ISREG(old.st_mode) && ((old.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)) {
+	// Renaming over a folder fails anyway; over a device or a pipe it would put a file in its place.
+	if (exists && !S_ISREG(old.st_mode)) {
+		*error = path + (S_ISDIR(old.st_mode) ? ": a folder, not a file" : ": not a file but a device, a pipe or a socket") +
+				 "; a document is saved to a file, and replaces only a file";
+		return false;
+	}
+	// A file the user may not change is refused as an editor refuses it; the folder's leave to rename over it is
+	// not leave to change it.
+	if (exists && ((old.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)) {
 		*error = path + ": the file is read-only; it is kept as it was (save it under another name, or make it "
 						"writable first)";
 		return false;
