@@ -146,7 +146,7 @@ private:
 					port->setrgbcolor(0.55, 0.55, 0.55);
 					StrokeRect(port, cell);
 					if (anchor.row == row) {
-						const CellThread* thread = story.FindCell(model->GetCellContentUID(anchor));
+						const std::optional<CellThread> thread = story.FindCell(model->GetCellContentUID(anchor));
 						if (thread) {
 							port->setrgbcolor(0, 0, 0);
 							const auto lines = BreakLines(story.Text(), thread->start, thread->start + thread->length - 1,

@@ -239,7 +239,7 @@ private:
 			if (anchor.col != col) continue;
 			const bool mine = span.rowSpan <= 1 ? anchor.row == row : anchor.row + span.rowSpan - 1 == row;
 			if (!mine) continue;
-			const CellThread* thread = fStory.FindCell(model.GetCellContentUID(anchor));
+			const std::optional<CellThread> thread = fStory.FindCell(model.GetCellContentUID(anchor));
 			if (!thread) continue;
 			PMReal w = 0;
 			for (int32 c = col; c < col + std::max(span.colSpan, 1) && c < table.cols; ++c)

@@ -233,23 +233,23 @@ public:
 		return table ? table->GetStoryRef() : UIDRef();
 	}
 	int32 GetTextStart() const override {
-		const CellThread* thread = Thread();
+		const std::optional<CellThread> thread = Thread();
 		return thread ? thread->start : -1;
 	}
 	int32 GetTextEnd() const override {
-		const CellThread* thread = Thread();
+		const std::optional<CellThread> thread = Thread();
 		return thread ? thread->start + thread->length : -1;
 	}
 	int32 GetTextSpan() const override {
-		const CellThread* thread = Thread();
+		const std::optional<CellThread> thread = Thread();
 		return thread ? thread->length : 0;
 	}
 
 private:
-	const CellThread* Thread() const {
+	std::optional<CellThread> Thread() const {
 		InterfacePtr<ITextModel> story(QueryTextModel());
 		const TextModelImpl* model = TextModelImpl::Of(story);
-		return model ? model->FindCell(::GetUID(this)) : nullptr;
+		return model ? model->FindCell(::GetUID(this)) : std::nullopt;
 	}
 };
 
@@ -274,7 +274,7 @@ public:
 		if (!model) return -1;
 		const auto [first, last] = model->CellsOfTable(::GetUID(this));
 		if (first == last) return GetTextStart();
-		const CellThread& c = model->Cells()[last - 1];
+		const CellThread c = model->Cells()[last - 1];
 		return c.start + c.length;
 	}
 
@@ -313,12 +313,12 @@ public:
 	}
 	UIDRef GetTableModel(const ITextModel* textModel, int32 index) const override {
 		const TextModelImpl* model = TextModelImpl::Of(textModel);
-		const CellThread* cell = model ? model->CellAt(index) : nullptr;
+		const std::optional<CellThread> cell = model ? model->CellAt(index) : std::nullopt;
 		return cell ? UIDRef(model->DataBase(), cell->table) : UIDRef();
 	}
 	GridAddress GetCellAt(const ITextModel* textModel, int32 index) const override {
 		const TextModelImpl* model = TextModelImpl::Of(textModel);
-		const CellThread* cell = model ? model->CellAt(index) : nullptr;
+		const std::optional<CellThread> cell = model ? model->CellAt(index) : std::nullopt;
 		InterfacePtr<ICellContent> content(cell ? UIDRef(model->DataBase(), cell->cell) : UIDRef(), IID_ICELLCONTENT);
 		return content ? content->GetGridAddress() : GridAddress();
 	}
@@ -378,7 +378,7 @@ int32 TextPositionFor(const TableModelImpl& table, const TextModelImpl& story, c
 	int32 end = story.TableAnchorPosition(tableUID) + 1;
 	const auto [first, last] = story.CellsOfTable(tableUID);
 	for (std::size_t i = first; i < last; ++i) {
-		const CellThread& c = story.Cells()[i];
+		const CellThread c = story.Cells()[i];
 		const CellPlace* place = table.PlaceOf(c.cell);
 		if (place && !Before(place->anchor, at)) return c.start;
 		end = c.start + c.length;
@@ -390,7 +390,7 @@ int32 TextPositionFor(const TableModelImpl& table, const TextModelImpl& story, c
 K2Vector<RangeData> CellRanges(const TextModelImpl& story, const std::vector<UID>& cells) {
 	K2Vector<RangeData> ranges;
 	for (UID cell : cells)
-		if (const CellThread* c = story.FindCell(cell)) ranges.emplace_back(c->start, c->start + c->length);
+		if (const auto c = story.FindCell(cell)) ranges.emplace_back(c->start, c->start + c->length);
 	std::sort(ranges.begin(), ranges.end(), [](const RangeData& a, const RangeData& b) { return a.Start() < b.Start(); });
 	K2Vector<RangeData> merged;
 	for (const RangeData& r : ranges) {
@@ -562,8 +562,8 @@ private:
 		if (cells.size() < 2) return Refuse(kInvalidParameterError, "they are one cell already");
 		const UID anchor = cells.front();
 		for (std::size_t i = 1; i < cells.size(); ++i) {
-			const CellThread* into = story.FindCell(anchor);
-			const CellThread* from = story.FindCell(cells[i]);
+			const std::optional<CellThread> into = story.FindCell(anchor);
+			const std::optional<CellThread> from = story.FindCell(cells[i]);
 			// Joined texts stay apart as paragraphs.
 			if (into && from && into->length > 1 && from->length > 1) story.Insert(into->start + into->length - 1, U"\r");
 			story.MoveCellText(cells[i], anchor);
@@ -602,7 +602,7 @@ private:
 			int32 position = story.TableAnchorPosition(tableUID) + 1;
 			const auto [first, last] = story.CellsOfTable(tableUID);
 			for (std::size_t i = first; i < last; ++i) {
-				const CellThread& c = story.Cells()[i];
+				const CellThread c = story.Cells()[i];
 				const CellPlace* place = table.PlaceOf(c.cell);
 				if (c.cell != cell && place && Before(address, place->anchor)) {
 					position = c.start;

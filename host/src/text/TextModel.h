@@ -2,8 +2,8 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -13,34 +13,11 @@
 #include "InterfacePtr.h"
 #include "K2Vector.h"
 #include "RangeData.h"
+#include "text/StoryIndex.h"
+#include "text/StoryText.h"
+#include "text/StoryUndo.h"
 
 namespace host {
-
-// One stretch of equal override of one attribute class; no value means no override there.
-struct AttrRun {
-	int32 length = 0;
-	InterfacePtr<IAttrReport> value;
-};
-using RunList = std::vector<AttrRun>;
-
-// The text of a table cell: from start for length characters, its closing character last.
-struct CellThread {
-	int32 start = 0;
-	int32 length = 0;
-	UID cell = kInvalidUID;
-	UID table = kInvalidUID;
-};
-
-struct OwnedAnchor {
-	int32 position = 0;
-	UID item = kInvalidUID;
-	ClassID cls;
-};
-
-struct TableAnchor {
-	int32 position = 0;
-	UID table = kInvalidUID;
-};
 
 // A stretch of text taken out of a story with its overrides and owned items, to be put back elsewhere.
 struct TextStretch {
@@ -49,13 +26,14 @@ struct TextStretch {
 	std::vector<OwnedAnchor> owned;  // positions from the stretch's start
 };
 
-// The text model of a story and what the story's other interfaces read: text, attribute overrides, table cells,
-// owned items. Every change records how to take it back when a command is being processed.
+// The text model of a story and what the story's other interfaces read. Its roles are apart: the characters and
+// their attribute runs (StoryText), the index of cells, tables and owned items (StoryIndex), and how each change is
+// taken back when a command is being processed (StoryUndo); this class checks and makes the edits.
 class TextModelImpl final : public CPMUnknown<ITextModel> {
 public:
 	explicit TextModelImpl(IPMUnknown* boss);
 
-	int32 TotalLength() const override { return static_cast<int32>(fText.size()); }
+	int32 TotalLength() const override { return fText.Length(); }
 	WideString GetText(int32 start, int32 count) const override;
 	textchar GetChar(int32 index) const override;
 	UIDRef GetUIDRef() const override;
@@ -67,42 +45,43 @@ public:
 	// The implementation behind any interface of a story; nil for anything else. Not counted.
 	static TextModelImpl* Of(const IPMUnknown* story);
 
-	const std::u32string& Text() const { return fText; }
+	// The whole text, made again after a change when asked for.
+	const std::u32string& Text() const { return fText.Flat(); }
 	// Goes up with every change, undone ones included.
 	uint64 Version() const { return fVersion; }
 	IDataBase* DataBase() const;
 	UID StoryUID() const;
 
-	// Structure. The lookups by UID and by position take no walk over the story: the model keeps an index of its
-	// cells, tables and owned items in step with every edit.
-	const std::vector<CellThread>& Cells() const { return fCells; }
-	const CellThread* CellAt(int32 index) const;
-	const CellThread* FindCell(UID cell) const;
+	// Structure, from the story's index: no walk over the story.
+	IndexView<CellThread> Cells() const { return fIndex.Cells(); }
+	std::optional<CellThread> CellAt(int32 index) const { return fIndex.CellHolding(index); }
+	std::optional<CellThread> FindCell(UID cell) const { return fIndex.FindCell(cell); }
 	// The cells of a table, in text order: [first, last) of Cells(); an empty range for a table not in the story.
-	std::pair<std::size_t, std::size_t> CellsOfTable(UID table) const;
-	const std::vector<TableAnchor>& TableAnchors() const { return fTables; }
-	int32 TableAnchorPosition(UID table) const;
-	const std::vector<OwnedAnchor>& OwnedAnchors() const { return fOwned; }
+	std::pair<std::size_t, std::size_t> CellsOfTable(UID table) const { return fIndex.CellsOfTable(table, TotalLength()); }
+	IndexView<TableAnchor> TableAnchors() const { return fIndex.Tables(); }
+	int32 TableAnchorPosition(UID table) const { return fIndex.TablePosition(table); }
+	IndexView<OwnedAnchor> OwnedAnchors() const { return fIndex.Owned(); }
 	// The position of an item's anchor, or -1.
-	int32 OwnedItemPosition(UID item) const;
-	// The owned items anchored from start to end (exclusive): [first, last) of OwnedAnchors().
-	std::pair<std::size_t, std::size_t> OwnedIn(int32 start, int32 end) const;
+	int32 OwnedItemPosition(UID item) const { return fIndex.OwnedPosition(item); }
+	// The owned items anchored from start to end (exclusive): [first, last) of OwnedAnchors(), and those items.
+	std::pair<std::size_t, std::size_t> OwnedIn(int32 start, int32 end) const { return fIndex.OwnedIn(start, end); }
+	std::vector<OwnedAnchor> OwnedAnchorsIn(int32 start, int32 end) const { return fIndex.OwnedAnchorsIn(start, end); }
 	// The thread that holds the index: [start, end).
 	RangeData ThreadRange(int32 index) const;
 	// Whole paragraphs from the one that holds start to the one that holds end - 1 (start's for an empty range).
 	RangeData ParagraphRange(int32 start, int32 end) const;
 
 	// Attributes: the override of the class at the index (not counted, nil for none) and where its run ends.
-	IAttrReport* OverrideAt(const ClassID& attrClass, int32 index, int32* runEnd = nullptr) const;
-	void SetOverride(const ClassID& attrClass, int32 start, int32 end, IAttrReport* value);
-	std::vector<ClassID> OverrideClasses() const;
-	// The runs of one class's overrides over the whole story, in text order; nil when the class has none.
-	const RunList* RunsOf(const ClassID& attrClass) const {
-		auto it = fRuns.find(attrClass);
-		return it == fRuns.end() ? nullptr : &it->second;
+	IAttrReport* OverrideAt(const ClassID& attrClass, int32 index, int32* runEnd = nullptr) const {
+		return fText.OverrideAt(attrClass, index, runEnd);
 	}
+	void SetOverride(const ClassID& attrClass, int32 start, int32 end, IAttrReport* value);
+	std::vector<ClassID> OverrideClasses() const { return fText.OverrideClasses(); }
+	// The runs of one class's overrides over the whole story, in text order; nil when the class has none. Made
+	// again after a change when asked for.
+	const RunList* RunsOf(const ClassID& attrClass) const;
 	// What the text takes from its styles changed: the text looks different, though none of it was touched.
-	void AttributesChanged();
+	void AttributesChanged() { fUndo.Nothing(); }
 
 	// Edits; the checks come first and the edits trust them.
 	ErrorCode CheckInsert(int32 position, const std::u32string& text) const;
@@ -136,57 +115,27 @@ public:
 	static void SetEditHook(EditHook hook);
 
 private:
-	struct State {
-		std::u32string text;
-		std::map<ClassID, RunList> runs;
-		std::vector<CellThread> cells;
-		std::vector<OwnedAnchor> owned;
-		std::vector<TableAnchor> tables;
-	};
-	// Before a change: records how to take it back. Remember keeps the whole story; an insertion (characters put in
-	// that nothing else changed) and a deletion within one thread keep only what they change.
-	void Remember();
-	// Counts a change and, inside a command, records the undo that make gives.
-	template <class Make>
-	void RecordUndo(Make make);
-	void RememberInsertion(int32 position, int32 length);
-	void RememberDeletion(int32 start, int32 end);
-	void RememberRuns(const ClassID& attrClass);
+	friend class StoryUndo;
+
 	void Changed(int32 at, int32 removed, int32 inserted);
 	TextStretch Extract(int32 start, int32 end) const;
-	// Puts text and its runs in at position; chars without runs take those of inheritFrom.
-	void PutText(int32 position, const TextStretch& stretch, int32 inheritFrom);
+	// Puts text with its runs and owned items in at position: chars without runs take those of inheritFrom; the
+	// cells move as StoryIndex::Inserted says.
+	void PutText(int32 position, const TextStretch& stretch, int32 inheritFrom, bool intoCell);
 	void CutText(int32 start, int32 end);
 	// Cuts the text out; its owned items lose their place.
 	void Remove(int32 start, int32 end);
 	void TellOwnedItem(UID item, bool anchored) const;
-	// Brings the indexes up to date: the owned items from an index of fOwned on (when next looked up), all cells, all
-	// tables.
-	void IndexOwned(std::size_t from);
-	void IndexCells();
-	void IndexCells(std::size_t from);
-	void IndexTables();
-	void IndexTables(std::size_t from);
-	// The first cell (table) that starts at the position or after it.
-	std::size_t FirstCellFrom(int32 position) const;
-	std::size_t FirstTableFrom(int32 position) const;
-	CellThread* MutableCellAt(int32 index);
-	void IndexAll();
-	// Puts owned anchors into fOwned in text order.
-	void AddOwned(const std::vector<OwnedAnchor>& anchors);
 
-	std::u32string fText;
-	std::map<ClassID, RunList> fRuns;
-	std::vector<CellThread> fCells;  // in text order
-	std::vector<OwnedAnchor> fOwned;  // in text order
-	std::vector<TableAnchor> fTables;  // in text order
-	// UID → index in fOwned, fCells, fTables.
-	// Entries from fOwnedStale on may be stale.
-	mutable std::unordered_map<uint32, std::size_t> fOwnedIndex;
-	mutable std::size_t fOwnedStale = 0;
-	std::unordered_map<uint32, std::size_t> fCellIndex;
-	std::unordered_map<uint32, std::size_t> fTableIndex;
+	StoryText fText;
+	StoryIndex fIndex;
+	StoryUndo fUndo{*this};
 	uint64 fVersion = 0;
+	struct RunsAsked {
+		RunList runs;
+		uint64 version = 0;
+	};
+	mutable std::map<ClassID, RunsAsked> fRunsAsked;
 };
 
 // Fills in the ITextChangeData of a command (a text or table command) whose change succeeded: the text changed over
