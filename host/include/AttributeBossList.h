@@ -45,6 +45,7 @@ private:
 		ClassID cls;
 		InterfacePtr<IAttrReport> attr;
 	};
+	const Entry* Find(const ClassID& attrClass) const;
 	std::vector<Entry> fAttributes;
 };
 

@@ -8,7 +8,8 @@ class IAttrReport;
 
 // Reads the attributes of a story's text as they come out: an override on the text, else the text's character
 // style, else its paragraph style, else the document's default text attributes, else the attribute's own default.
-// Each answer is a copy of the value: changing it changes nothing in the story.
+// Each answer is the value held there (in the text's runs, a style, the defaults), counted once more for the caller,
+// without a copy being made: read it, and copy it (AttributeUtils::Copy) to keep a value to change.
 class IComposeScanner : public IPMUnknown {
 public:
 	static constexpr PMIID kDefaultIID = IID_ICOMPOSESCANNER;

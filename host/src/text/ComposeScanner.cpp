@@ -1,6 +1,7 @@
 // The compose scanner: the attributes of a story's text as they come out of overrides, styles and defaults.
 #include <algorithm>
-#include <vector>
+#include <functional>
+#include <unordered_map>
 
 #include "AttributeBossList.h"
 #include "CPMUnknown.h"
@@ -17,53 +18,62 @@ namespace host {
 
 namespace {
 
-// The workspace defaults and style attributes that the scanner falls back on, held for one query.
-struct Fallbacks {
-	InterfacePtr<ITextAttributes> defaults;
-	std::vector<InterfacePtr<IAttrReport>> held;
-	InterfacePtr<IAttrReport> classDefault;
-};
+// The value of the class at the index as it comes out (not counted: the story, a style or the workspace holds it),
+// and where that answer may next change. The workspace's defaults are asked for once per query.
+class Resolver {
+public:
+	Resolver(const TextModelImpl& model, const ClassID& cls, std::function<IAttrReport*()> classDefault)
+		: fModel(model), fClass(cls), fClassDefault(std::move(classDefault)) {}
 
-// The value of the class at the index as it comes out, not counted, and where that answer may next change.
-// Without overrides: what the styles and the defaults give.
-IAttrReport* Resolve(const TextModelImpl& model, const ClassID& cls, int32 index, int32* segmentEnd, Fallbacks& fb,
-					 bool overrides = true) {
-	int32 end = model.TotalLength(), runEnd = model.TotalLength();
-	if (IAttrReport* value = overrides ? model.OverrideAt(cls, index, &runEnd) : nullptr) {
-		*segmentEnd = runEnd;
-		return value;
-	}
-	end = std::min(end, runEnd);
-	IDataBase* db = model.DataBase();
-	if (cls != kCharStyleAttrBoss && cls != kParaStyleAttrBoss) {
-		for (ClassID styleAttr : {kCharStyleAttrBoss, kParaStyleAttrBoss}) {
-			IAttrReport* applied = model.OverrideAt(styleAttr, index, &runEnd);
-			end = std::min(end, runEnd);
-			InterfacePtr<ITextAttrUID> style(applied, IID_ITEXTATTRUID);
-			if (!style || style->Get() == kInvalidUID || !db) continue;
-			InterfacePtr<IAttrReport> value(QueryStyleValue(db, style->Get(), cls));
-			if (!value) continue;
-			fb.held.push_back(std::move(value));
-			*segmentEnd = end;
-			return fb.held.back().get();
+	// Without overrides: what the styles and the defaults give.
+	IAttrReport* At(int32 index, int32* segmentEnd, bool overrides = true) {
+		int32 end = fModel.TotalLength(), runEnd = fModel.TotalLength();
+		if (IAttrReport* value = overrides ? fModel.OverrideAt(fClass, index, &runEnd) : nullptr) {
+			*segmentEnd = runEnd;
+			return value;
 		}
+		end = std::min(end, runEnd);
+		IDataBase* db = fModel.DataBase();
+		if (fClass != kCharStyleAttrBoss && fClass != kParaStyleAttrBoss) {
+			for (ClassID styleAttr : {kCharStyleAttrBoss, kParaStyleAttrBoss}) {
+				IAttrReport* applied = fModel.OverrideAt(styleAttr, index, &runEnd);
+				end = std::min(end, runEnd);
+				InterfacePtr<ITextAttrUID> style(applied, IID_ITEXTATTRUID);
+				if (!style || style->Get() == kInvalidUID || !db) continue;
+				// The style, or one it is based on, keeps the value.
+				InterfacePtr<IAttrReport> styled(QueryStyleValue(db, style->Get(), fClass));
+				if (IAttrReport* value = styled.get()) {
+					*segmentEnd = end;
+					return value;
+				}
+			}
+		}
+		*segmentEnd = end;
+		if (!fDefaults && db) {
+			InterfacePtr<IDocument> document(db, db->GetRootUID(), IID_IDOCUMENT);
+			if (document)
+				fDefaults.reset(static_cast<ITextAttributes*>(db->Instantiate(document->GetDocWorkSpace().GetUID(), IID_ITEXTATTRIBUTES)));
+		}
+		if (IAttrReport* value = fDefaults ? Held(fDefaults->GetBossList()) : nullptr) return value;
+		return fClassDefault();
 	}
-	*segmentEnd = end;
-	if (!fb.defaults && db) {
-		InterfacePtr<IDocument> document(db, db->GetRootUID(), IID_IDOCUMENT);
-		if (document) fb.defaults.reset(static_cast<ITextAttributes*>(
-			db->Instantiate(document->GetDocWorkSpace().GetUID(), IID_ITEXTATTRIBUTES)));
+
+private:
+	// The list's attribute of the class; the list keeps it.
+	IAttrReport* Held(const AttributeBossList* list) const {
+		InterfacePtr<IAttrReport> value(static_cast<IAttrReport*>(list->QueryByClassID(fClass, IID_IATTRREPORT)));
+		return value.get();
 	}
-	if (fb.defaults && fb.defaults->GetBossList()->ContainsAttribute(cls)) {
-		fb.held.emplace_back(static_cast<IAttrReport*>(fb.defaults->GetBossList()->QueryByClassID(cls, IID_IATTRREPORT)));
-		return fb.held.back().get();
-	}
-	if (!fb.classDefault) fb.classDefault.reset(AttributeUtils::CreateDefault(cls));
-	return fb.classDefault.get();
-}
+
+	const TextModelImpl& fModel;
+	const ClassID fClass;
+	std::function<IAttrReport*()> fClassDefault;
+	InterfacePtr<ITextAttributes> fDefaults;
+};
 
 int64 gScannerQueries = 0;
 
+// Each answer is the value held where it comes from, counted once more for the caller: no copy is made.
 class ComposeScanner final : public CPMUnknown<IComposeScanner> {
 public:
 	using CPMUnknown::CPMUnknown;
@@ -77,10 +87,11 @@ public:
 	IAttrReport* QueryStyleAttributeAt(int32 index, const ClassID& attrClass) const override {
 		const TextModelImpl* model = TextModelImpl::Of(this);
 		if (!model || index < 0 || index >= model->TotalLength()) return nullptr;
-		Fallbacks fb;
+		Resolver resolve(*model, attrClass, [&] { return ClassDefault(attrClass); });
 		int32 segment = 0;
-		IAttrReport* value = Resolve(*model, attrClass, index, &segment, fb, false);
-		return value ? AttributeUtils::Copy(value) : nullptr;
+		IAttrReport* value = resolve.At(index, &segment, false);
+		if (value) value->AddRef();
+		return value;
 	}
 
 private:
@@ -92,22 +103,33 @@ private:
 		start = std::max(start, 0);
 		end = std::clamp(end, start, model->TotalLength());
 		if (start >= model->TotalLength()) return nullptr;
-		Fallbacks fb;
+		Resolver resolve(*model, attrClass, [&] { return ClassDefault(attrClass); });
 		int32 segment = 0;
-		IAttrReport* first = Resolve(*model, attrClass, start, &segment, fb);
+		IAttrReport* first = resolve.At(start, &segment);
 		if (!first) return nullptr;
 		// The value's run is walked by runs of the overrides and styles, never by characters.
 		int32 same = std::min(segment, end) - start;
 		while (segment < end) {
 			int32 next = 0;
-			IAttrReport* value = Resolve(*model, attrClass, segment, &next, fb);
-			if (!AttributeUtils::IsEqual(value, first)) break;
+			IAttrReport* value = resolve.At(segment, &next);
+			if (value != first && !AttributeUtils::IsEqual(value, first)) break;
 			same = std::min(next, end) - start;
 			segment = next;
 		}
 		if (runLength) *runLength = std::max(same, 0);
-		return AttributeUtils::Copy(first);
+		first->AddRef();
+		return first;
 	}
+
+	// The value an attribute of the class starts with, made once per story; nil for a class that is no attribute.
+	IAttrReport* ClassDefault(const ClassID& attrClass) const {
+		auto it = fClassDefaults.find(attrClass.Get());
+		if (it == fClassDefaults.end())
+			it = fClassDefaults.emplace(attrClass.Get(), InterfacePtr<IAttrReport>(AttributeUtils::CreateDefault(attrClass))).first;
+		return it->second.get();
+	}
+
+	mutable std::unordered_map<uint32, InterfacePtr<IAttrReport>> fClassDefaults;
 };
 }  // namespace
 

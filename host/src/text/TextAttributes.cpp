@@ -18,6 +18,7 @@
 #include "PlugInRegistration.h"
 #include "WideString.h"
 #include "core/HostResourceRegistrar.h"
+#include "text/ImplementationCheck.h"
 #include "text/RememberValue.h"
 
 namespace host {
@@ -163,6 +164,61 @@ std::vector<uint8> Stored(IAttrReport* report) {
 	return StreamUtil::GetMemoryStreamBytes(out);
 }
 
+// Attributes whose report is the host's store one of its value interfaces: they are compared and copied through it,
+// in the order the report looks for them, with no stream. A plug-in's report is known only by what it stores.
+bool HostReport(const IPMUnknown* attribute) { return HasImplementation(attribute, IID_IATTRREPORT, kTextAttrReportImpl); }
+
+template <class I>
+bool EqualAs(const IPMUnknown* a, const IPMUnknown* b, const PMIID& iid, bool* equal) {
+	InterfacePtr<I> va(a, iid);
+	if (!va) return false;
+	InterfacePtr<I> vb(b, iid);
+	*equal = vb && va->Get() == vb->Get();
+	return true;
+}
+
+bool EqualStrings(const IPMUnknown* a, const IPMUnknown* b, bool* equal) {
+	InterfacePtr<ITextAttrString> va(a, IID_ITEXTATTRSTRING);
+	if (!va) return false;
+	InterfacePtr<ITextAttrString> vb(b, IID_ITEXTATTRSTRING);
+	*equal = vb && va->Get().GetText() == vb->Get().GetText();
+	return true;
+}
+
+// Whether two attributes of one class with the host's report store the same; false when that cannot be told so.
+bool HostValuesEqual(const IPMUnknown* a, const IPMUnknown* b, bool* equal) {
+	if (!HostReport(a) || !HostReport(b)) return false;
+	return EqualAs<ITextAttrInt16>(a, b, IID_ITEXTATTRINT16, equal) || EqualAs<ITextAttrInt32>(a, b, IID_ITEXTATTRINT32, equal) ||
+		   EqualAs<ITextAttrBoolean>(a, b, IID_ITEXTATTRBOOLEAN, equal) || EqualStrings(a, b, equal) ||
+		   EqualAs<ITextAttrUID>(a, b, IID_ITEXTATTRUID, equal);
+}
+
+template <class I>
+bool CopyAs(const IPMUnknown* from, IPMUnknown* to, const PMIID& iid) {
+	InterfacePtr<I> source(from, iid);
+	if (!source) return false;
+	if (InterfacePtr<I> target(to, iid); target) target->Set(source->Get());
+	return true;
+}
+
+bool CopyString(const IPMUnknown* from, IPMUnknown* to) {
+	InterfacePtr<ITextAttrString> source(from, IID_ITEXTATTRSTRING);
+	if (!source) return false;
+	// As read back from its stored form: the text, not translatable.
+	PMString value(WideString(source->Get()));
+	value.SetTranslatable(kFalse);
+	if (InterfacePtr<ITextAttrString> target(to, IID_ITEXTATTRSTRING); target) target->Set(value);
+	return true;
+}
+
+// Gives a new attribute of the class the value of one with the host's report; false when that cannot be done so.
+bool CopyHostValue(const IPMUnknown* from, IPMUnknown* to) {
+	if (::GetClass(from) != ::GetClass(to) || !HostReport(from) || !HostReport(to)) return false;
+	return CopyAs<ITextAttrInt16>(from, to, IID_ITEXTATTRINT16) || CopyAs<ITextAttrInt32>(from, to, IID_ITEXTATTRINT32) ||
+		   CopyAs<ITextAttrBoolean>(from, to, IID_ITEXTATTRBOOLEAN) || CopyString(from, to) ||
+		   CopyAs<ITextAttrUID>(from, to, IID_ITEXTATTRUID);
+}
+
 }  // namespace
 }  // namespace host
 
@@ -178,8 +234,10 @@ IAttrReport* Copy(const IPMUnknown* attribute, const ClassID& asClass) {
 	const ClassID cls = asClass == kInvalidClass ? ::GetClass(attribute) : asClass;
 	InterfacePtr<IAttrReport> copy(CreateDefault(cls));
 	if (!copy) return nullptr;
-	InterfacePtr<IPMStream> in(StreamUtil::CreateMemoryReadStream(host::Stored(source)));
-	copy->ReadWrite(in);
+	if (!host::CopyHostValue(source, copy)) {
+		InterfacePtr<IPMStream> in(StreamUtil::CreateMemoryReadStream(host::Stored(source)));
+		copy->ReadWrite(in);
+	}
 	return copy.forget();
 }
 
@@ -188,6 +246,7 @@ bool16 IsEqual(const IPMUnknown* a, const IPMUnknown* b) {
 	if (!a || !b || ::GetClass(a) != ::GetClass(b)) return kFalse;
 	InterfacePtr<IAttrReport> ra(a, IID_IATTRREPORT), rb(b, IID_IATTRREPORT);
 	if (!ra || !rb) return kFalse;
+	if (bool equal = false; host::HostValuesEqual(ra, rb, &equal)) return equal ? kTrue : kFalse;
 	return host::Stored(ra) == host::Stored(rb);
 }
 
@@ -232,14 +291,18 @@ void AttributeBossList::ApplyAttributes(const AttributeBossList* other) {
 	for (const Entry& e : other->fAttributes) ApplyAttribute(e.attr);
 }
 
-bool16 AttributeBossList::ContainsAttribute(const ClassID& attrClass) const {
-	return std::any_of(fAttributes.begin(), fAttributes.end(), [&](const Entry& e) { return e.cls == attrClass; });
-}
+bool16 AttributeBossList::ContainsAttribute(const ClassID& attrClass) const { return Find(attrClass) != nullptr; }
 
 IPMUnknown* AttributeBossList::QueryByClassID(const ClassID& attrClass, const PMIID& interfaceID) const {
-	for (const Entry& e : fAttributes)
-		if (e.cls == attrClass) return e.attr->QueryInterface(interfaceID);
-	return nullptr;
+	const Entry* e = Find(attrClass);
+	return e ? e->attr->QueryInterface(interfaceID) : nullptr;
+}
+
+const AttributeBossList::Entry* AttributeBossList::Find(const ClassID& attrClass) const {
+	// In the order of their classes.
+	auto it = std::lower_bound(fAttributes.begin(), fAttributes.end(), attrClass,
+							   [](const Entry& e, const ClassID& c) { return e.cls < c; });
+	return it != fAttributes.end() && it->cls == attrClass ? &*it : nullptr;
 }
 
 void AttributeBossList::ClearOverride(const ClassID& attrClass) {

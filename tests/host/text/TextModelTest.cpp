@@ -139,16 +139,25 @@ TEST_F(TextModelTest, ValuesComeFromOverridesThenCharacterStyleThenParagraphStyl
 	EXPECT_EQ(SizeAt(1, 2), 11) << "the override is gone, the style stays";
 }
 
-TEST_F(TextModelTest, TheStoryKeepsCopiesOfItsValues) {
+// The story keeps copies of the values applied; the scanner answers the values it holds, without copying them, and
+// a copy of an answer is apart from it.
+TEST_F(TextModelTest, TheStoryKeepsCopiesOfItsValuesAndTheScannerAnswersThemAsTheyAre) {
 	ASSERT_TRUE(builder->AppendText(story, "abc"));
 	std::shared_ptr<AttributeBossList> list = Size(4);
 	ASSERT_TRUE(builder->ApplyAttributes(story, RangeData(0, 3), list));
 	InterfacePtr<ITextAttrInt16>(static_cast<ITextAttrInt16*>(list->QueryByClassID(kSizeAttrBoss, IID_ITEXTATTRINT16)))->Set(99);
-	InterfacePtr<IComposeScanner> scanner(story, IID_ICOMPOSESCANNER);
-	InterfacePtr<ITextAttrInt16> read(
-		InterfacePtr<IAttrReport>(scanner->QueryAttributeAt(0, 3, kSizeAttrBoss)).get(), IID_ITEXTATTRINT16);
-	read->Set(77);
 	EXPECT_EQ(SizeAt(0, 3), 4);
+	InterfacePtr<IComposeScanner> scanner(story, IID_ICOMPOSESCANNER);
+	InterfacePtr<IAttrReport> first(scanner->QueryAttributeAt(0, 1, kSizeAttrBoss)), second(scanner->QueryAttributeAt(2, 3, kSizeAttrBoss));
+	EXPECT_EQ(first.get(), second.get()) << "one value over the run, answered as it is held";
+	InterfacePtr<IAttrReport> standard(scanner->QueryAttributeAt(3, 4, kSizeAttrBoss)),
+		again(scanner->QueryAttributeAt(3, 4, kSizeAttrBoss));
+	EXPECT_EQ(standard.get(), again.get()) << "the attribute's own default is made once";
+	InterfacePtr<IAttrReport> copy(AttributeUtils::Copy(first));
+	InterfacePtr<ITextAttrInt16>(copy, IID_ITEXTATTRINT16)->Set(77);
+	EXPECT_EQ(SizeAt(0, 3), 4);
+	EXPECT_TRUE(AttributeUtils::IsEqual(first, second));
+	EXPECT_FALSE(AttributeUtils::IsEqual(first, copy));
 }
 
 TEST_F(TextModelTest, NewTextTakesTheAttributesBeforeItAndReplacedTextThoseItReplaces) {
