@@ -9,11 +9,13 @@
 #include "CmdUtils.h"
 #include "CreateObject.h"
 #include "ICellContent.h"
+#include "IDocument.h"
 #include "IItemStrand.h"
 #include "ISignalMgr.h"
 #include "ISubject.h"
 #include "ITableCommandData.h"
 #include "ITableModel.h"
+#include "ITextAttributes.h"
 #include "ITextChangeData.h"
 #include "ITextModel.h"
 #include "ITextStoryThread.h"
@@ -154,6 +156,10 @@ public:
 		for (PMIID protocol : kWatched)
 			if (!subject->IsAttached(this, protocol, IID_INUMODOCUMENTOBSERVER))
 				subject->AttachObserver(ISubject::kBothAttachments, this, protocol, IID_INUMODOCUMENTOBSERVER);
+		// The workspace's defaults are the attributes of every text that has no override of its own.
+		InterfacePtr<ISubject> defaults = WorkspaceSubject();
+		if (defaults && !defaults->IsAttached(this, IID_ITEXTATTRIBUTES, IID_INUMODOCUMENTOBSERVER))
+			defaults->AttachObserver(ISubject::kRegularAttachment, this, IID_ITEXTATTRIBUTES, IID_INUMODOCUMENTOBSERVER);
 	}
 	void AutoDetach() override {
 		InterfacePtr<ISubject> subject(this, IID_ISUBJECT);
@@ -161,13 +167,21 @@ public:
 		for (PMIID protocol : kWatched)
 			if (subject->IsAttached(ISubject::kBothAttachments, this, protocol, IID_INUMODOCUMENTOBSERVER))
 				subject->DetachObserver(ISubject::kBothAttachments, this, protocol, IID_INUMODOCUMENTOBSERVER);
+		InterfacePtr<ISubject> defaults = WorkspaceSubject();
+		if (defaults && defaults->IsAttached(ISubject::kRegularAttachment, this, IID_ITEXTATTRIBUTES, IID_INUMODOCUMENTOBSERVER))
+			defaults->DetachObserver(ISubject::kRegularAttachment, this, IID_ITEXTATTRIBUTES, IID_INUMODOCUMENTOBSERVER);
 	}
 
-	// What the model writes itself is no reason to look again. Each change is placed when it is heard, while its
-	// ranges still hold.
+	// What the model writes itself is no reason to look again, but the formats its formulas keep follow every
+	// attribute change. Each change is placed when it is heard, while its ranges still hold.
 	void Update(const ClassID&, ISubject*, const PMIID& protocol, void* changedBy) override {
-		if (ModelCommandDepth() != 0) return;
 		IPMUnknown* by = static_cast<IPMUnknown*>(changedBy);
+		if (protocol == IID_ITEXTATTRIBUTES) {
+			if (FormulaListImpl* list = FormulaListOf(::GetDataBase(this))) list->Formats().Outdate();
+			return;
+		}
+		if (protocol == IID_ITEXTATTRCHANGE) ForgetFormats(by);
+		if (ModelCommandDepth() != 0) return;
 		InterfacePtr<ICommand> command(by, IID_ICOMMAND);
 		const UIDList* items = command ? command->GetItemList() : nullptr;
 		if (!items || items->Length() < 1) {
@@ -230,6 +244,31 @@ public:
 	}
 
 private:
+	InterfacePtr<ISubject> WorkspaceSubject() const {
+		InterfacePtr<IDocument> document(this, IID_IDOCUMENT);
+		return InterfacePtr<ISubject>(document ? document->GetDocWorkSpace() : UIDRef(), IID_ISUBJECT);
+	}
+	// The formulas anchored where a change of their format attributes (or of the styles, which may carry them)
+	// landed read their formats again; a change that tells nothing of itself outdates every kept format.
+	void ForgetFormats(IPMUnknown* by) {
+		IDataBase* db = ::GetDataBase(this);
+		FormulaListImpl* list = FormulaListOf(db);
+		if (!list) return;
+		InterfacePtr<ICommand> command(by, IID_ICOMMAND);
+		const UIDList* items = command ? command->GetItemList() : nullptr;
+		InterfacePtr<ITextChangeData> change(by, IID_ITEXTCHANGEDATA);
+		InterfacePtr<ITextModel> story(items && items->Length() > 0 ? items->GetRef(0) : UIDRef(), IID_ITEXTMODEL);
+		if (!change || !story) {
+			list->Formats().Outdate();
+			return;
+		}
+		if (!FormatsResults(*change)) return;
+		InterfacePtr<IItemStrand> strand(static_cast<IItemStrand*>(story->QueryStrand(kOwnedItemStrandBoss, IID_IITEMSTRAND)));
+		if (!strand) return;
+		for (const RangeData& range : change->GetRanges())
+			for (UID formula : strand->GetOwnedItems(range.Start(), range.End(), kNumoFormulaBoss))
+				if (FormulaImpl* impl = FormulaOf(db, formula)) impl->ForgetFormat();
+	}
 	void NoteRemoved(const ITextChangeData& change) {
 		for (int32 i = 0; i < change.CountRemovedOwnedItems(); ++i)
 			if (change.GetNthRemovedOwnedItemClass(i) == kNumoFormulaBoss)

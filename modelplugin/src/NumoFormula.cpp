@@ -1,3 +1,4 @@
+#include "CommandJournal.h"
 #include "CreateObject.h"
 #include "ErrorUtils.h"
 #include "InterfacePtr.h"
@@ -42,6 +43,14 @@ void FormulaImpl::SetStoredValue(const Value& value) {
 }
 
 void FormulaImpl::SetShownLength(int32 length) { Assign(this, fShownLength, length); }
+
+void FormulaImpl::KeepFormat(std::shared_ptr<const ResultFormat> format, uint64 generation) {
+	// A failed command may take back the attributes it was read from: then it is read again.
+	if (IDataBase* db = ::GetDataBase(this); db && CommandJournal::IsRecording())
+		CommandJournal::RecordUndo([this] { fFormat.reset(); }, db);
+	fFormat = std::move(format);
+	fFormatGeneration = generation;
+}
 
 Value FormulaImpl::CurrentValue() const {
 	// A formula of a document shows what it was last evaluated to; names and scratch formulas are computed.

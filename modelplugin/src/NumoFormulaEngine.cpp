@@ -102,6 +102,8 @@ ErrorCode EvaluateInOrder(IDataBase* db, FormulaListImpl& list, const std::vecto
 	std::unordered_set<uint32> recompute;
 	for (UID uid : order) recompute.insert(uid.Get());
 	EvaluationRun run(std::move(recompute));
+	// Results show in their formats: those not kept yet are read story by story, not formula by formula.
+	if (!ShowFormulasOn(db)) KeepFormatsOf(db, order);
 	for (UID uid : order) {
 		FormulaImpl* formula = list.Contains(uid) ? FormulaOf(db, uid) : nullptr;
 		if (!formula) continue;

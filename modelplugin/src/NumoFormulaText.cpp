@@ -1,7 +1,9 @@
 #include "NumoFormulaText.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <utility>
 
 #include "AttributeBossList.h"
 #include "CmdUtils.h"
@@ -63,25 +65,6 @@ bool CellThread(IDataBase* db, UID table, int32 row, int32 column, UIDRef* story
 	*start = thread->GetTextStart();
 	*end = thread->GetTextEnd() - 1;
 	return *end >= *start;
-}
-
-template <class Value, class I>
-bool ReadAttribute(const IComposeScanner* scanner, int32 at, const ClassID& cls, const PMIID& iid, Value* value,
-				   Value (I::*get)() const) {
-	InterfacePtr<IAttrReport> report(scanner->QueryAttributeAt(at, at + 1, cls, nullptr));
-	InterfacePtr<I> data(report, iid);
-	if (!data) return false;
-	*value = ((*data).*get)();
-	return true;
-}
-
-// An empty pattern is no pattern: the format keeps its own.
-bool ReadText(const IComposeScanner* scanner, int32 at, const ClassID& cls, std::u32string* value) {
-	InterfacePtr<IAttrReport> report(scanner->QueryAttributeAt(at, at + 1, cls, nullptr));
-	InterfacePtr<ITextAttrString> data(report, IID_ITEXTATTRSTRING);
-	if (!data || data->Get().IsEmpty()) return false;
-	*value = data->Get().GetText();
-	return true;
 }
 
 }  // namespace
@@ -221,64 +204,147 @@ ErrorCode UnanchorFormula(IDataBase* db, UID formula, bool keepText) {
 	return keepText ? Process(commands->DeleteCmd(anchor, 1)) : Process(commands->DeleteCmd(range.start, range.end - range.start));
 }
 
+namespace {
+
+// What one format attribute at a formula's anchor gives its result format, from the value the scanner answers.
+struct FormatAttribute {
+	ClassID cls;
+	void (*apply)(IAttrReport* value, ResultFormat& format);
+};
+
+template <class I>
+auto ValueOf(IAttrReport* report, const PMIID& iid, decltype(std::declval<I>().Get())* value) {
+	InterfacePtr<I> data(report, iid);
+	if (data) *value = data->Get();
+	return data != nullptr;
+}
+
+// An empty pattern is no pattern: the format keeps its own.
+void Pattern(IAttrReport* report, std::u32string& pattern) {
+	InterfacePtr<ITextAttrString> data(report, IID_ITEXTATTRSTRING);
+	if (data && !data->Get().IsEmpty()) pattern = data->Get().GetText();
+}
+
+const FormatAttribute kFormatAttributes[] = {
+	{kNumoFormulaFormatTypeAttrBoss,
+	 [](IAttrReport* r, ResultFormat& f) {
+		 if (InterfacePtr<INumoFormulaFormatType> value(r, IID_INUMOFORMULAFORMATTYPE); value)
+			 f.number.formatType = value->GetFormatTypeValue();
+	 }},
+	{kNumoFormulaDecimalPlacesAttrBoss,
+	 [](IAttrReport* r, ResultFormat& f) { ValueOf<ITextAttrInt16>(r, IID_ITEXTATTRINT16, &f.number.decimalPlaces); }},
+	{kNumoFormulaLeadingZerosAttrBoss,
+	 [](IAttrReport* r, ResultFormat& f) { ValueOf<ITextAttrInt16>(r, IID_ITEXTATTRINT16, &f.number.leadingZeros); }},
+	{kNumoFormulaDecimalSymbolAttrBoss,
+	 [](IAttrReport* r, ResultFormat& f) {
+		 if (int32 symbol = 0; ValueOf<ITextAttrInt32>(r, IID_ITEXTATTRINT32, &symbol))
+			 f.number.decimalSymbol = static_cast<char32_t>(symbol);
+	 }},
+	{kNumoFormulaThousandsSymbolAttrBoss,
+	 [](IAttrReport* r, ResultFormat& f) {
+		 if (int32 symbol = 0; ValueOf<ITextAttrInt32>(r, IID_ITEXTATTRINT32, &symbol))
+			 f.number.thousandsSymbol = static_cast<char32_t>(symbol);
+	 }},
+	{kNumoFormulaUseThousandsSeparatorAttrBoss,
+	 [](IAttrReport* r, ResultFormat& f) {
+		 if (bool16 on = kFalse; ValueOf<ITextAttrBoolean>(r, IID_ITEXTATTRBOOLEAN, &on))
+			 f.number.useThousandsSeparator = on != kFalse;
+	 }},
+	{kNumoFormulaCurrencyFormatAttrBoss, [](IAttrReport* r, ResultFormat& f) { Pattern(r, f.number.currencyFormat); }},
+	{kNumoFormulaPercentageFormatAttrBoss, [](IAttrReport* r, ResultFormat& f) { Pattern(r, f.number.percentageFormat); }},
+	{kNumoFormulaCustomFormatAttrBoss, [](IAttrReport* r, ResultFormat& f) { Pattern(r, f.number.customFormat); }},
+	{kNumoFormulaPositiveFormatAttrBoss, [](IAttrReport* r, ResultFormat& f) { Pattern(r, f.number.positiveFormat); }},
+	{kNumoFormulaNegativeFormatAttrBoss, [](IAttrReport* r, ResultFormat& f) { Pattern(r, f.number.negativeFormat); }},
+	{kNumoFormulaPositiveCharStyleAttrBoss,
+	 [](IAttrReport* r, ResultFormat& f) { ValueOf<ITextAttrUID>(r, IID_ITEXTATTRUID, &f.positiveStyle); }},
+	{kNumoFormulaNegativeCharStyleAttrBoss,
+	 [](IAttrReport* r, ResultFormat& f) { ValueOf<ITextAttrUID>(r, IID_ITEXTATTRUID, &f.negativeStyle); }},
+};
+
+// The formulas without a kept format, by story, in the order of their anchors.
+using Anchored = std::vector<std::pair<int32, FormulaImpl*>>;
+
+// Reads the formats of the formulas of one story class by class along the story: one query tells how far a value
+// holds from an anchor, and every anchor within that stretch takes it, so a story of formulas of one format costs one
+// query per attribute.
+void ReadFormats(const IComposeScanner* scanner, int32 storyEnd, const Anchored& anchors, std::vector<ResultFormat>& formats) {
+	for (const FormatAttribute& attribute : kFormatAttributes) {
+		for (std::size_t i = 0; i < anchors.size();) {
+			int32 run = 0;
+			InterfacePtr<IAttrReport> value(scanner->QueryAttributeAt(anchors[i].first, storyEnd, attribute.cls, &run));
+			const int32 until = anchors[i].first + std::max(run, 1);
+			do {
+				if (value) attribute.apply(value, formats[i]);
+				++i;
+			} while (i < anchors.size() && anchors[i].first < until);
+		}
+	}
+}
+
+// The format kept for the formula, read and kept first when it has none.
+const ResultFormat* KeptFormat(IDataBase* db, UID formula) {
+	FormulaImpl* impl = FormulaOf(db, formula);
+	FormulaListImpl* list = FormulaListOf(db);
+	if (!impl || !list) return nullptr;
+	if (const ResultFormat* kept = impl->KeptFormat(list->Formats().Generation())) return kept;
+	KeepFormatsOf(db, {formula});
+	return impl->KeptFormat(list->Formats().Generation());
+}
+
+}  // namespace
+
+void KeepFormatsOf(IDataBase* db, const std::vector<UID>& formulas) {
+	FormulaListImpl* list = FormulaListOf(db);
+	if (!list) return;
+	const uint64 generation = list->Formats().Generation();
+	std::map<uint32, Anchored> byStory;
+	for (UID formula : formulas) {
+		FormulaImpl* impl = FormulaOf(db, formula);
+		if (!impl || impl->KeptFormat(generation)) continue;
+		UIDRef story;
+		const int32 anchor = AnchorIndex(db, formula, &story);
+		// A formula that stands nowhere (a name's, or one whose anchor went) shows its format's defaults.
+		if (anchor < 0) {
+			impl->KeepFormat(list->Formats().Keep(ResultFormat()), generation);
+			continue;
+		}
+		byStory[story.GetUID().Get()].emplace_back(anchor, impl);
+	}
+	for (auto& [story, anchors] : byStory) {
+		const UIDRef storyRef(db, UID(story));
+		InterfacePtr<IComposeScanner> scanner(storyRef, IID_ICOMPOSESCANNER);
+		InterfacePtr<ITextModel> model = TextModel(storyRef);
+		std::vector<ResultFormat> formats(anchors.size());
+		std::sort(anchors.begin(), anchors.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+		if (scanner && model) ReadFormats(scanner, model->TotalLength(), anchors, formats);
+		for (std::size_t i = 0; i < anchors.size(); ++i)
+			anchors[i].second->KeepFormat(list->Formats().Keep(formats[i]), generation);
+	}
+}
+
 numo::lang::NumberFormat FormatOfFormula(IDataBase* db, UID formula) {
-	numo::lang::NumberFormat format;
-	UIDRef story;
-	const int32 anchor = AnchorIndex(db, formula, &story);
-	InterfacePtr<IComposeScanner> scanner(story, IID_ICOMPOSESCANNER);
-	if (anchor < 0 || !scanner) return format;
-	// The attributes at the anchor: they stay there whatever text the formula shows before it.
-	InterfacePtr<IAttrReport> type(scanner->QueryAttributeAt(anchor, anchor + 1, kNumoFormulaFormatTypeAttrBoss, nullptr));
-	if (InterfacePtr<INumoFormulaFormatType> value(type, IID_INUMOFORMULAFORMATTYPE); value)
-		format.formatType = value->GetFormatTypeValue();
-	ReadAttribute(scanner.get(), anchor, kNumoFormulaDecimalPlacesAttrBoss, IID_ITEXTATTRINT16, &format.decimalPlaces,
-				  &ITextAttrInt16::Get);
-	ReadAttribute(scanner.get(), anchor, kNumoFormulaLeadingZerosAttrBoss, IID_ITEXTATTRINT16, &format.leadingZeros,
-				  &ITextAttrInt16::Get);
-	int32 symbol = 0;
-	if (ReadAttribute(scanner.get(), anchor, kNumoFormulaDecimalSymbolAttrBoss, IID_ITEXTATTRINT32, &symbol,
-					  &ITextAttrInt32::Get))
-		format.decimalSymbol = static_cast<char32_t>(symbol);
-	if (ReadAttribute(scanner.get(), anchor, kNumoFormulaThousandsSymbolAttrBoss, IID_ITEXTATTRINT32, &symbol,
-					  &ITextAttrInt32::Get))
-		format.thousandsSymbol = static_cast<char32_t>(symbol);
-	bool16 thousands = kFalse;
-	if (ReadAttribute(scanner.get(), anchor, kNumoFormulaUseThousandsSeparatorAttrBoss, IID_ITEXTATTRBOOLEAN,
-					  &thousands, &ITextAttrBoolean::Get))
-		format.useThousandsSeparator = thousands != kFalse;
-	ReadText(scanner.get(), anchor, kNumoFormulaCurrencyFormatAttrBoss, &format.currencyFormat);
-	ReadText(scanner.get(), anchor, kNumoFormulaPercentageFormatAttrBoss, &format.percentageFormat);
-	ReadText(scanner.get(), anchor, kNumoFormulaCustomFormatAttrBoss, &format.customFormat);
-	ReadText(scanner.get(), anchor, kNumoFormulaPositiveFormatAttrBoss, &format.positiveFormat);
-	ReadText(scanner.get(), anchor, kNumoFormulaNegativeFormatAttrBoss, &format.negativeFormat);
-	return format;
+	const ResultFormat* kept = KeptFormat(db, formula);
+	return kept ? kept->number : numo::lang::NumberFormat();
 }
 
 void ApplyResultStyle(IDataBase* db, UID formula, bool negative) {
 	const FormulaRange range = RangeOfFormula(db, formula);
 	const int32 anchor = range.end - 1;
 	InterfacePtr<IComposeScanner> scanner(range.story, IID_ICOMPOSESCANNER);
-	if (range.start < 0 || anchor <= range.start || !scanner) return;
-	UID style = kInvalidUID;
-	if (!ReadAttribute(scanner.get(), anchor,
-					   negative ? kNumoFormulaNegativeCharStyleAttrBoss : kNumoFormulaPositiveCharStyleAttrBoss,
-					   IID_ITEXTATTRUID, &style, &ITextAttrUID::Get))
-		return;
+	const ResultFormat* format = KeptFormat(db, formula);
+	if (range.start < 0 || anchor <= range.start || !scanner || !format) return;
+	const UID style = negative ? format->negativeStyle : format->positiveStyle;
+	const UID other = negative ? format->positiveStyle : format->negativeStyle;
+	// No style for either sign: the result keeps the style the user gave it.
+	if (style == kInvalidUID && other == kInvalidUID) return;
 	// Only a style the result does not carry yet is applied, so an evaluation that changes nothing writes nothing.
 	UID current = kInvalidUID;
 	int32 run = 0;
 	InterfacePtr<IAttrReport> shown(scanner->QueryAttributeAt(range.start, anchor, kCharStyleAttrBoss, &run));
 	if (InterfacePtr<ITextAttrUID> value(shown, IID_ITEXTATTRUID); value) current = value->Get();
 	if (current == style && run == anchor - range.start) return;
-	if (style == kInvalidUID) {
-		// No style for this sign: the result keeps the style the user gave it; only the other sign's style, which
-		// the model applied itself, goes.
-		UID other = kInvalidUID;
-		ReadAttribute(scanner.get(), anchor,
-					  negative ? kNumoFormulaPositiveCharStyleAttrBoss : kNumoFormulaNegativeCharStyleAttrBoss,
-					  IID_ITEXTATTRUID, &other, &ITextAttrUID::Get);
-		if (other == kInvalidUID || current != other) return;
-	}
+	// No style for this sign: only the other sign's style, which the model applied itself, goes.
+	if (style == kInvalidUID && current != other) return;
 	InterfacePtr<IAttrReport> attribute(AttributeUtils::CreateDefault(kCharStyleAttrBoss));
 	InterfacePtr<ITextAttrUID> value(attribute, IID_ITEXTATTRUID);
 	InterfacePtr<ITextModelCmds> commands = Commands(range.story);

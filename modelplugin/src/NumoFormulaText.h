@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "IDataBase.h"
 #include "UIDRef.h"
@@ -55,8 +56,11 @@ ErrorCode ShowFormulaText(IDataBase* db, UID formula, const std::u32string& show
 // Takes the formula's anchor out of its story; its shown text stays as plain text when asked, else goes too.
 ErrorCode UnanchorFormula(IDataBase* db, UID formula, bool keepText);
 
-// The number format of the attributes on the formula's text, the workspace's defaults for the ones missing.
+// The number format of the attributes at the formula's anchor (the workspace's defaults for the ones missing), as the
+// formula keeps it: read once and kept until an attribute of its text or the document's defaults change.
 numo::lang::NumberFormat FormatOfFormula(IDataBase* db, UID formula);
+// Reads and keeps the formats of the formulas that keep none, story by story along their anchors.
+void KeepFormatsOf(IDataBase* db, const std::vector<UID>& formulas);
 // Applies the character style of the positive or negative format attributes to the shown text.
 void ApplyResultStyle(IDataBase* db, UID formula, bool negative);
 

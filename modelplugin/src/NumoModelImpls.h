@@ -16,6 +16,7 @@
 #include "INumoName.h"
 #include "INumoNameTable.h"
 #include "NumoDependencies.h"
+#include "NumoFormatCache.h"
 #include "numo/lang/Parser.h"
 #include "numo/lang/Value.h"
 
@@ -46,6 +47,8 @@ public:
 	// that changed is touched, and a failed command touches again what it took back.
 	DependencyIndex& Dependencies() { return fDependencies; }
 	void TouchReader(UID reader);
+	// The result formats the document's formulas keep.
+	FormatCache& Formats() { return fFormats; }
 
 private:
 	std::vector<UID> InContext(UID context) const;
@@ -54,6 +57,7 @@ private:
 	std::vector<UID> fFormulas;
 	std::unordered_map<uint32, int32> fPlace;  // UID to index in fFormulas
 	DependencyIndex fDependencies;
+	FormatCache fFormats;
 };
 
 // Finds a UID of a list by its name, without regard to case, at once. The list stays the truth: the lookup is built
@@ -196,6 +200,13 @@ public:
 	// The text the formula shows in its story (result or formula), and its length there before the anchor.
 	int32 GetShownLength() const { return fShownLength; }
 	void SetShownLength(int32 length);
+	// The result format kept from the attributes at its anchor, while the document's formats are of that generation;
+	// nil when none is kept. Kept inside a command, it is forgotten when the command fails.
+	const ResultFormat* KeptFormat(uint64 generation) const {
+		return fFormat && fFormatGeneration == generation ? fFormat.get() : nullptr;
+	}
+	void KeepFormat(std::shared_ptr<const ResultFormat> format, uint64 generation);
+	void ForgetFormat() { fFormat.reset(); }
 
 private:
 	bool IsDocumentFormula() const;
@@ -208,6 +219,8 @@ private:
 	bool fLastParseFailed = false;
 	// The parse of fText, set with it or made when first asked for.
 	mutable std::shared_ptr<const numo::lang::ParseResult> fParsed;
+	std::shared_ptr<const ResultFormat> fFormat;
+	uint64 fFormatGeneration = 0;
 };
 
 // Reaching the implementations behind a boss's interfaces (nil when the boss has none).

@@ -5,7 +5,9 @@
 #include "AttributeBossList.h"
 #include "DocumentBuilder.h"
 #include "IAttrReport.h"
+#include "IBoolData.h"
 #include "IComposeScanner.h"
+#include "IDocument.h"
 #include "INumoFormulaFormatType.h"
 #include "INumoFormulaTextThread.h"
 #include "INumoSelectionSuite.h"
@@ -13,6 +15,7 @@
 #include "ISelectionMessage.h"
 #include "ISubject.h"
 #include "ITextAttrUID.h"
+#include "ITextAttributes.h"
 #include "ModelTestUtils.h"
 #include "UserSelection.h"
 
@@ -198,6 +201,48 @@ TEST_F(SelectionAndFormatTest, TheFormatAttributesOnAFormulaFormatItsResult) {
 	EXPECT_EQ(Cell(0, 0), "123456.78%");
 	type(INumoFormulaFormatType::kCustom);
 	EXPECT_EQ(Cell(0, 0).front(), '[') << Cell(0, 0);
+}
+
+// A formula keeps the format its attributes give until one of them changes: a change of the document's defaults, and
+// a failed command that had changed the formula's own attributes, have the format read again when it next shows.
+TEST_F(SelectionAndFormatTest, AKeptFormatFollowsTheDefaultsAndFailedCommands) {
+	ASSERT_TRUE(selection->SelectCell(table, GridAddress(0, 0)));
+	UIDRef made;
+	ASSERT_EQ(suite->CreateFormula(WideString("1234.5678"), &made), kSuccess);
+	InterfacePtr<INumoFormulaTextThread> thread(made, IID_INUMOFORMULATEXTTHREAD);
+	auto showAgain = [&] {
+		ASSERT_EQ(modeltest::Process(kNumoEvaluateFormulaCmdBoss, UIDList(made),
+									 [](ICommand* cmd) { InterfacePtr<IBoolData>(cmd, IID_IBOOLDATA)->Set(kTrue); }),
+				  kSuccess);
+	};
+	auto number = [](int16 decimals) {
+		InterfacePtr<IAttrReport> type(AttributeUtils::CreateDefault(kNumoFormulaFormatTypeAttrBoss));
+		InterfacePtr<INumoFormulaFormatType>(type, IID_INUMOFORMULAFORMATTYPE)->SetFormatType(INumoFormulaFormatType::kNumber);
+		auto list = testkit::AttributesOf({testkit::NewInt16Attribute(kNumoFormulaDecimalPlacesAttrBoss, decimals)});
+		list->ApplyAttribute(type);
+		return list;
+	};
+	EXPECT_EQ(Cell(0, 0), "1234.5678");
+
+	InterfacePtr<IDocument> doc(document, IID_IDOCUMENT);
+	ASSERT_EQ(modeltest::Process(kApplyTextAttrCmdBoss, UIDList(doc->GetDocWorkSpace()),
+								 [&](ICommand* cmd) {
+									 InterfacePtr<ITextAttributes>(cmd, IID_ITEXTATTRIBUTES)->ApplyAttributes(number(1).get());
+								 }),
+			  kSuccess);
+	showAgain();
+	EXPECT_EQ(Cell(0, 0), "1234.6") << "the defaults changed";
+
+	InterfacePtr<ICommand> failing(CmdUtils::CreateCommand(modelfakes::kCompositeCmdBoss));
+	static_cast<modelfakes::CompositeCmd*>(failing.get())->body = [&] {
+		EXPECT_TRUE(builder->ApplyAttributes(story, RangeData(thread->GetStart(), thread->GetEnd()), number(3)));
+		showAgain();
+		EXPECT_EQ(Cell(0, 0), "1234.568");
+		return kFailure;
+	};
+	EXPECT_EQ(CmdUtils::ProcessCommand(failing), kFailure);
+	showAgain();
+	EXPECT_EQ(Cell(0, 0), "1234.6") << "the format read inside the failed command went with it";
 }
 
 }  // namespace

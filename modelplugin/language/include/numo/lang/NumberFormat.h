@@ -31,6 +31,8 @@ struct NumberFormat {
 	std::u32string customFormat;
 	std::u32string positiveFormat = U"#";
 	std::u32string negativeFormat = U"-#";
+
+	friend bool operator==(const NumberFormat&, const NumberFormat&) = default;
 };
 
 // A number as text. Infinity and NaN, which results never are, give "Infinity", "-Infinity" and "NaN".
