@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "CPMUnknown.h"
@@ -52,14 +53,30 @@ public:
 	}
 	bool16 IsTextSelection() override { return kFalse; }
 
+	// Read as the selected cells' texts one by one would be, in time linear in the cells: the stretch of the story
+	// from the selected cell that comes first to the one that comes last holds every selected cell, so an attribute
+	// of one value over the stretch has it in every cell, and one query tells so. Only the attributes the stretch
+	// does not settle are read along the cells; an area that is not plain (outside the table, of no rows) is read
+	// cell by cell, which says what is wrong with it.
 	void GetFormulaAttributes(std::shared_ptr<AttributeBossList>& attrList) override {
 		if (!NUMO_CHECK(attrList.get())) return;
 		attrList->ClearAllOverrides();
 		InterfacePtr<ITextModel> textModel;
+		RangeData stretch(0, 0);
+		std::vector<NumoUIFormatAttributes::Attribute> unsettled;
+		if (!SelectedStretch(textModel, stretch) ||
+			!NumoUIFormatAttributes::ReadUniform(textModel, stretch, *attrList, unsettled)) {
+			attrList->ClearAllOverrides();
+			K2Vector<RangeData> ranges;
+			if (!SelectedText(textModel, ranges)) return;
+			for (std::size_t i = 0; i < ranges.size(); ++i)
+				if (!NumoUIFormatAttributes::ReadRange(textModel, ranges[i], *attrList, i == 0)) return;
+			return;
+		}
+		if (unsettled.empty()) return;
 		K2Vector<RangeData> ranges;
 		if (!SelectedText(textModel, ranges)) return;
-		for (std::size_t i = 0; i < ranges.size(); ++i)
-			if (!NumoUIFormatAttributes::ReadRange(textModel, ranges[i], *attrList, i == 0)) return;
+		NumoUIFormatAttributes::ReadAlong(textModel, ranges, unsettled, *attrList);
 	}
 	void SetFormulaAttributes(std::shared_ptr<AttributeBossList>& attrList) override {
 		if (!NUMO_CHECK(attrList.get())) return;
@@ -105,20 +122,57 @@ private:
 			if (found) ranges.push_back(RangeData(first.Start(), first.Start()));
 			return TableText(tableModel, textModel);
 		}
-		std::vector<GridAddress> anchors;
 		for (int32 row = area.topRow; row < area.bottomRow; ++row) {
 			for (int32 col = area.leftCol; col < area.rightCol; ++col) {
+				// A merged cell is read at the first of its addresses in the area.
 				const GridAddress anchor = tableModel->GetCellAnchor(GridAddress(row, col));
-				if (tableModel->IsValid(anchor) && std::find(anchors.begin(), anchors.end(), anchor) != anchors.end())
+				if (tableModel->IsValid(anchor) && (std::max(anchor.row, area.topRow) != row || std::max(anchor.col, area.leftCol) != col))
 					continue;
 				bool found = false;
 				const RangeData range = GetTextRangeOfCell(tableModel, GridAddress(row, col), &found);
-				if (!found) continue;
-				anchors.push_back(anchor);
-				ranges.push_back(range);
+				if (found) ranges.push_back(range);
 			}
 		}
 		return TableText(tableModel, textModel);
+	}
+
+	// The stretch of the table's text from the start of the selected cell that comes first in it to the end of the
+	// one that comes last (its closing character too when it is empty, so that its value counts). Cells stand in the
+	// text by their anchors, row by row: the first is among the cells of the area's top row, the last among those of
+	// its bottom row. False, and nothing logged, for an area that is not plainly inside the table.
+	bool SelectedStretch(InterfacePtr<ITextModel>& textModel, RangeData& stretch) const {
+		InterfacePtr<ITableTarget> tableTarget(this, IID_ITABLETARGET);
+		InterfacePtr<ITableModel> tableModel(tableTarget ? tableTarget->QueryModel() : nullptr);
+		if (!tableModel) return false;
+		const GridArea area = tableTarget->GetRange();
+		if (!NumoUITableArea::IsNamedArea(area) || area.bottomRow == area.topRow || area.rightCol == area.leftCol ||
+			area.bottomRow > tableModel->GetTotalRows().count || area.rightCol > tableModel->GetTotalCols().count)
+			return false;
+		auto before = [](const GridAddress& a, const GridAddress& b) { return a.row != b.row ? a.row < b.row : a.col < b.col; };
+		GridAddress first = tableModel->GetCellAnchor(area.TopLeft()), last = first;
+		for (int32 col = area.leftCol; col < area.rightCol; ++col) {
+			const GridAddress top = tableModel->GetCellAnchor(GridAddress(area.topRow, col));
+			const GridAddress bottom = tableModel->GetCellAnchor(GridAddress(area.bottomRow - 1, col));
+			if (!tableModel->IsValid(top) || !tableModel->IsValid(bottom)) return false;
+			if (before(top, first)) first = top;
+			if (before(last, bottom)) last = bottom;
+		}
+		const std::optional<RangeData> from = CellText(tableModel, first), to = CellText(tableModel, last);
+		if (!from || !to) return false;
+		stretch = RangeData(from->Start(), to->Length() == 0 ? to->End() + 1 : to->End());
+		InterfacePtr<ITableTextContainer> tableTextContainer(tableModel, IID_ITABLETEXTCONTAINER);
+		textModel.reset(tableTextContainer ? tableTextContainer->QueryTextModel() : nullptr);
+		return textModel != nullptr;
+	}
+
+	// The text of the cell anchored at the address, its closing character left out; nothing logged.
+	static std::optional<RangeData> CellText(ITableModel* tableModel, const GridAddress& anchor) {
+		InterfacePtr<IPMUnknown> cellContent(tableModel->QueryCellContentBoss(anchor));
+		InterfacePtr<ITextStoryThread> textStoryThread(cellContent, IID_ITEXTSTORYTHREAD);
+		if (!textStoryThread) return std::nullopt;
+		const int32 start = textStoryThread->GetTextStart(), end = textStoryThread->GetTextEnd() - 1;
+		if (start > end) return std::nullopt;
+		return RangeData(start, end);
 	}
 
 	static bool TableText(ITableModel* tableModel, InterfacePtr<ITextModel>& textModel) {

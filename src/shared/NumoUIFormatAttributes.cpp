@@ -1,5 +1,7 @@
 #include "NumoUIFormatAttributes.h"
 
+#include <algorithm>
+
 #include "CmdUtils.h"
 #include "CreateObject.h"
 #include "IActiveContext.h"
@@ -110,6 +112,54 @@ bool NumoUIFormatAttributes::ReadRange(ITextModel* textModel, const RangeData& r
 		InterfacePtr<IPMUnknown> oldAttr(attributes.QueryByClassID(a.attrClass, a.valueIID));
 		if (!NUMO_CHECK(oldAttr)) return false;
 		if (!SameValue(a.valueIID, oldAttr, attr)) attributes.ClearOverride(a.attrClass);
+	}
+	return true;
+}
+
+bool NumoUIFormatAttributes::ReadUniform(ITextModel* textModel, const RangeData& stretch, AttributeBossList& attributes,
+										 std::vector<Attribute>& unsettled) {
+	InterfacePtr<IComposeScanner> composeScanner(textModel, IID_ICOMPOSESCANNER);
+	if (!composeScanner) return false;
+	for (const Attribute& a : kReadOrder) {
+		int32 runLength = 0;
+		InterfacePtr<IAttrReport> attrReport(composeScanner->QueryAttributeAt(stretch, a.attrClass, &runLength));
+		InterfacePtr<IPMUnknown> attr(attrReport, a.valueIID);
+		if (!attr) return false;
+		if (runLength == stretch.Length())
+			attributes.ApplyAttribute(attr, kInvalidClass);
+		else
+			unsettled.push_back(a);
+	}
+	return true;
+}
+
+bool NumoUIFormatAttributes::ReadAlong(ITextModel* textModel, const K2Vector<RangeData>& ranges,
+									   const std::vector<Attribute>& which, AttributeBossList& attributes) {
+	InterfacePtr<IComposeScanner> composeScanner(textModel, IID_ICOMPOSESCANNER);
+	if (!NUMO_CHECK(composeScanner)) return false;
+	std::vector<RangeData> sorted(ranges.begin(), ranges.end());
+	std::sort(sorted.begin(), sorted.end(), [](const RangeData& a, const RangeData& b) { return a.Start() < b.Start(); });
+	if (sorted.empty()) return true;
+	int32 reach = 0;
+	for (const RangeData& r : sorted) reach = std::max(reach, r.End() + 1);
+	// A range lies within a value's reach when its characters do, an empty one when the character at its start does.
+	auto within = [](const RangeData& r, int32 runEnd) { return r.Length() > 0 ? r.End() <= runEnd : r.Start() < runEnd; };
+	for (const Attribute& a : which) {
+		InterfacePtr<IPMUnknown> held;
+		bool uniform = true;
+		for (std::size_t i = 0; i < sorted.size() && uniform;) {
+			int32 runLength = 0;
+			InterfacePtr<IAttrReport> attrReport(
+				composeScanner->QueryAttributeAt(sorted[i].Start(), std::max(reach, sorted[i].Start() + 1), a.attrClass, &runLength));
+			if (!NUMO_CHECK(attrReport)) return false;
+			InterfacePtr<IPMUnknown> attr(attrReport, a.valueIID);
+			if (!NUMO_CHECK(attr)) return false;
+			const int32 runEnd = sorted[i].Start() + runLength;
+			uniform = within(sorted[i], runEnd) && (!held || SameValue(a.valueIID, held, attr));
+			if (!held) held = attr;
+			for (++i; i < sorted.size() && within(sorted[i], runEnd);) ++i;
+		}
+		if (uniform) attributes.ApplyAttribute(held, kInvalidClass);
 	}
 	return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "AttributeBossList.h"
 #include "K2Vector.h"
@@ -25,6 +26,16 @@ public:
 	// (one scanner query per attribute); after the first range, the list keeps only what also holds one value here,
 	// and the same one. False when the read stopped at a failure.
 	static bool ReadRange(ITextModel* textModel, const RangeData& range, AttributeBossList& attributes, bool first);
+	// Reads over a stretch that holds several ranges: an attribute of one value over the whole stretch goes into the
+	// list (it holds in every range), the others into unsettled, in read order. One scanner query per attribute;
+	// nothing is logged: false when an attribute cannot be read at all, so that a read range by range tells why.
+	static bool ReadUniform(ITextModel* textModel, const RangeData& stretch, AttributeBossList& attributes,
+							std::vector<Attribute>& unsettled);
+	// Reads the attributes of which as ReadRange would over the ranges one after the other (each in the list when it
+	// holds one value, the same in every range), along the story: a query tells how far a value holds from a range's
+	// start, and the ranges within that reach need none of their own. Failures are logged as ReadRange logs them.
+	static bool ReadAlong(ITextModel* textModel, const K2Vector<RangeData>& ranges, const std::vector<Attribute>& which,
+						  AttributeBossList& attributes);
 
 	// Reads the count attributes of which as the text at the range's start carries them, one scanner query each,
 	// into the list, which is not emptied first. False when one could not be read: those before it are in the list.

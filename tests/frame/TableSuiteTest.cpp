@@ -1,4 +1,8 @@
+#include <random>
+#include <set>
+
 #include "CmdUtils.h"
+#include "ITableModel.h"
 #include "SuiteFixture.h"
 
 using namespace testkit;
@@ -154,5 +158,56 @@ TEST_F(TableSuiteTest, AnAreaOfNoRowsOrColumnsIsAnEmptyRangeAtItsFirstCell) {
 		Suite()->SetFormulaAttributes(four);
 		EXPECT_EQ(host->CountCommands(kApplyTextAttributesCmdBoss), 1);
 		EXPECT_EQ(CellDecimalPlaces(GridAddress(area.topRow, 1)), 2) << "a range of length 0 changes nothing";
+	}
+}
+
+// The format of an area against its cells read one by one, character by character: random decimal places on whole
+// cells, on parts of cells and on closing characters, merged cells, empty cells, and random areas, some of which
+// start or end inside merged cells.
+TEST_F(TableSuiteTest, AnAreaReadsAsItsCellsWouldOneByOne) {
+	std::mt19937 random(5);
+	auto pick = [&](int32 lo, int32 hi) { return std::uniform_int_distribution<int32>(lo, hi)(random); };
+	const UIDRef square = builder->PlaceTable(story, 6, 6);
+	ASSERT_TRUE(builder->MergeCells(square, GridArea(1, 1, 3, 3)));
+	ASSERT_TRUE(builder->MergeCells(square, GridArea(4, 0, 6, 2)));
+	InterfacePtr<ITableModel> model(square, IID_ITABLEMODEL);
+	for (int32 r = 0; r < 6; ++r)
+		for (int32 c = 0; c < 6; ++c) {
+			if (model->IsAnchor(GridAddress(r, c)) && pick(0, 3) > 0) {
+				ASSERT_TRUE(builder->SetCellText(square, GridAddress(r, c), std::string(static_cast<size_t>(pick(1, 4)), 'x')));
+			}
+		}
+	// The decimal places of the selected cells, the closing characters left out (an empty cell's counts).
+	auto expected = [&](const GridArea& area) {
+		std::set<int16> values;
+		std::set<std::pair<int32, int32>> seen;
+		for (int32 r = area.topRow; r < area.bottomRow; ++r)
+			for (int32 c = area.leftCol; c < area.rightCol; ++c) {
+				const GridAddress anchor = model->GetCellAnchor(GridAddress(r, c));
+				if (!seen.insert({anchor.row, anchor.col}).second) continue;
+				const RangeData cell = builder->CellRange(square, anchor);
+				if (cell.Length() == 0) values.insert(DecimalPlacesAt(story, cell.Start()));
+				for (int32 i = cell.Start(); i < cell.End(); ++i) values.insert(DecimalPlacesAt(story, i));
+			}
+		return values.size() == 1 ? *values.begin() : int16(-1);
+	};
+	for (int round = 0; round < 60; ++round) {
+		const GridAddress cell(pick(0, 5), pick(0, 5));
+		const RangeData range = builder->CellRange(square, model->GetCellAnchor(cell));
+		// A whole cell, a part of one, or its closing character.
+		const int32 start = pick(0, 2) == 0 ? range.End() : range.Start() + pick(0, std::max(range.Length() - 1, 0));
+		const int32 end = start == range.End() ? start + 1 : std::min(range.End(), start + pick(1, 3));
+		ASSERT_TRUE(builder->ApplyAttributes(story, RangeData(start, end), DecimalPlaces(static_cast<int16>(pick(2, 3)))));
+		for (int area = 0; area < 5; ++area) {
+			const int32 top = pick(0, 5), left = pick(0, 5);
+			const GridArea selected(top, left, pick(top + 1, 6), pick(left + 1, 6));
+			ASSERT_TRUE(user->SelectCells(square, selected));
+			const std::shared_ptr<AttributeBossList> list = Read();
+			const int16 want = expected(selected);
+			EXPECT_EQ(list->ContainsAttribute(kNumoFormulaDecimalPlacesAttrBoss) ? DecimalPlacesIn(*list) : int16(-1), want)
+				<< "round " << round << " area " << selected.topRow << "," << selected.leftCol << " " << selected.bottomRow
+				<< "," << selected.rightCol;
+			EXPECT_EQ(list->CountBosses(), want < 0 ? 14 : 15);
+		}
 	}
 }

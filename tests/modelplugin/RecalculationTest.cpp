@@ -141,11 +141,13 @@ TEST_F(RecalculationTest, AnEditReachesWhatReadsItWhateverElseTheDocumentHolds) 
 		for (int32 r = 0; r < rows; ++r)
 			for (int32 c = 0; c < 5; ++c) ASSERT_EQ(Formula(other, r, c, std::to_string(r * 5 + c)), kSuccess);
 	};
-	// The work of one edit, told by the format queries of the formulas it shows again.
+	// The work of one edit, told by the commands it makes and the format queries of the formulas it shows again
+	// (formulas keep their formats, so those are few).
 	auto edit = [&](const char* text) {
 		host::ResetComposeScannerQueries();
+		host->ClearCommands();
 		Type(sheet, 0, 0, text);
-		return host::ComposeScannerQueries();
+		return host::ComposeScannerQueries() + static_cast<int64>(host->Commands().size());
 	};
 
 	addUnrelated(2);
