@@ -23,11 +23,13 @@
 #include <string>
 
 #include "AttributeBossList.h"
+#include "DocumentBuilder.h"
 #include "IDocumentCommands.h"
 #include "INumoContextMgr.h"
 #include "INumoUISelectionSuite.h"
 #include "ISelectionManager.h"
 #include "ISubject.h"
+#include "ITableModel.h"
 #include "InterfacePtr.h"
 #include "LargeDocument.h"
 #include "NumoModelIDs.h"
@@ -294,9 +296,11 @@ std::string SquareTable(int side) {
 	return out.str();
 }
 
-// The whole table selected: the plug-in's table suite reads the format attributes its cells share.
+// The whole table selected: the plug-in's table suite reads the format attributes its cells share. With `mixed`, the
+// middle cell has decimal places of its own, so that attribute is read cell by cell.
 void BM_TableSuiteFormats(benchmark::State& state) {
 	const int side = static_cast<int>(state.range(0));
+	const bool mixed = state.range(1) != 0;
 	OpenDocument::Current().reset();  // one host at a time
 	Files files;
 	testkit::TestHost host;
@@ -309,6 +313,12 @@ void BM_TableSuiteFormats(benchmark::State& state) {
 		if (contexts) table = contexts->FindContext(WideString("Square"));
 	}
 	if (!table.GetDataBase()) return state.SkipWithError("no table");
+	if (mixed) {
+		testkit::DocumentBuilder builder(document);
+		InterfacePtr<ITableModel> model(table, IID_ITABLEMODEL);
+		builder.ApplyAttributes(model ? model->GetStoryRef() : UIDRef(), builder.CellRange(table, GridAddress(side / 2, side / 2)),
+								testkit::AttributesOf({testkit::NewInt16Attribute(kNumoFormulaDecimalPlacesAttrBoss, 4)}));
+	}
 	{
 		testkit::UserSelection selection(document);
 		selection.SelectCells(table, GridArea(0, 0, side, side));
@@ -344,7 +354,7 @@ BENCHMARK(BM_Process)->Apply(Shapes)->ArgNames({"shape", "formulas"})->UseManual
 NUMO_LARGE_BENCHMARKS(1000);
 NUMO_LARGE_BENCHMARKS(10000);
 NUMO_LARGE_BENCHMARKS(100000);
-BENCHMARK(BM_TableSuiteFormats)->ArgName("side")->Arg(32)->Arg(320)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableSuiteFormats)->ArgNames({"side", "mixed"})->Args({32, 0})->Args({320, 0})->Args({320, 1})->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
 	if (argc >= 3 && std::strcmp(argv[1], "--measure") == 0) return Measure(argv + 2);

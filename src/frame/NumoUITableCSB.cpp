@@ -53,30 +53,23 @@ public:
 	}
 	bool16 IsTextSelection() override { return kFalse; }
 
-	// Read as the selected cells' texts one by one would be, in time linear in the cells: the stretch of the story
-	// from the selected cell that comes first to the one that comes last holds every selected cell, so an attribute
-	// of one value over the stretch has it in every cell, and one query tells so. Only the attributes the stretch
-	// does not settle are read along the cells; an area that is not plain (outside the table, of no rows) is read
-	// cell by cell, which says what is wrong with it.
+	// Read as the selected cells' texts one by one would be, in time linear in the cells (ReadCells); an area that is
+	// not plainly inside the table is read cell by cell, which says what is wrong with it.
 	void GetFormulaAttributes(std::shared_ptr<AttributeBossList>& attrList) override {
 		if (!NUMO_CHECK(attrList.get())) return;
 		attrList->ClearAllOverrides();
 		InterfacePtr<ITextModel> textModel;
-		RangeData stretch(0, 0);
-		std::vector<NumoUIFormatAttributes::Attribute> unsettled;
-		if (!SelectedStretch(textModel, stretch) ||
-			!NumoUIFormatAttributes::ReadUniform(textModel, stretch, *attrList, unsettled)) {
-			attrList->ClearAllOverrides();
-			K2Vector<RangeData> ranges;
-			if (!SelectedText(textModel, ranges)) return;
-			for (std::size_t i = 0; i < ranges.size(); ++i)
-				if (!NumoUIFormatAttributes::ReadRange(textModel, ranges[i], *attrList, i == 0)) return;
+		InterfacePtr<ITableModel> tableModel;
+		std::vector<GridAddress> anchors;
+		if (SelectedAnchors(textModel, tableModel, anchors) &&
+			NumoUIFormatAttributes::ReadCells(
+				textModel, anchors.size(), [&](std::size_t i) { return CellText(tableModel, anchors[i]); }, *attrList))
 			return;
-		}
-		if (unsettled.empty()) return;
+		attrList->ClearAllOverrides();
 		K2Vector<RangeData> ranges;
 		if (!SelectedText(textModel, ranges)) return;
-		NumoUIFormatAttributes::ReadAlong(textModel, ranges, unsettled, *attrList);
+		for (std::size_t i = 0; i < ranges.size(); ++i)
+			if (!NumoUIFormatAttributes::ReadRange(textModel, ranges[i], *attrList, i == 0)) return;
 	}
 	void SetFormulaAttributes(std::shared_ptr<AttributeBossList>& attrList) override {
 		if (!NUMO_CHECK(attrList.get())) return;
@@ -136,30 +129,26 @@ private:
 		return TableText(tableModel, textModel);
 	}
 
-	// The stretch of the table's text from the start of the selected cell that comes first in it to the end of the
-	// one that comes last (its closing character too when it is empty, so that its value counts). Cells stand in the
-	// text by their anchors, row by row: the first is among the cells of the area's top row, the last among those of
-	// its bottom row. False, and nothing logged, for an area that is not plainly inside the table.
-	bool SelectedStretch(InterfacePtr<ITextModel>& textModel, RangeData& stretch) const {
+	// The anchors of the selected cells, each once, in the order their texts stand in the story: row by row. False,
+	// and nothing logged, for an area that is not plainly inside the table.
+	bool SelectedAnchors(InterfacePtr<ITextModel>& textModel, InterfacePtr<ITableModel>& tableModel,
+						 std::vector<GridAddress>& anchors) const {
 		InterfacePtr<ITableTarget> tableTarget(this, IID_ITABLETARGET);
-		InterfacePtr<ITableModel> tableModel(tableTarget ? tableTarget->QueryModel() : nullptr);
+		tableModel.reset(tableTarget ? tableTarget->QueryModel() : nullptr);
 		if (!tableModel) return false;
 		const GridArea area = tableTarget->GetRange();
 		if (!NumoUITableArea::IsNamedArea(area) || area.bottomRow == area.topRow || area.rightCol == area.leftCol ||
 			area.bottomRow > tableModel->GetTotalRows().count || area.rightCol > tableModel->GetTotalCols().count)
 			return false;
+		for (int32 row = area.topRow; row < area.bottomRow; ++row)
+			for (int32 col = area.leftCol; col < area.rightCol; ++col) {
+				const GridAddress anchor = tableModel->GetCellAnchor(GridAddress(row, col));
+				if (!tableModel->IsValid(anchor)) return false;
+				if (std::max(anchor.row, area.topRow) == row && std::max(anchor.col, area.leftCol) == col) anchors.push_back(anchor);
+			}
+		// A merged cell reaching into the area from above or from the left stands before where it was met.
 		auto before = [](const GridAddress& a, const GridAddress& b) { return a.row != b.row ? a.row < b.row : a.col < b.col; };
-		GridAddress first = tableModel->GetCellAnchor(area.TopLeft()), last = first;
-		for (int32 col = area.leftCol; col < area.rightCol; ++col) {
-			const GridAddress top = tableModel->GetCellAnchor(GridAddress(area.topRow, col));
-			const GridAddress bottom = tableModel->GetCellAnchor(GridAddress(area.bottomRow - 1, col));
-			if (!tableModel->IsValid(top) || !tableModel->IsValid(bottom)) return false;
-			if (before(top, first)) first = top;
-			if (before(last, bottom)) last = bottom;
-		}
-		const std::optional<RangeData> from = CellText(tableModel, first), to = CellText(tableModel, last);
-		if (!from || !to) return false;
-		stretch = RangeData(from->Start(), to->Length() == 0 ? to->End() + 1 : to->End());
+		if (!std::is_sorted(anchors.begin(), anchors.end(), before)) std::sort(anchors.begin(), anchors.end(), before);
 		InterfacePtr<ITableTextContainer> tableTextContainer(tableModel, IID_ITABLETEXTCONTAINER);
 		textModel.reset(tableTextContainer ? tableTextContainer->QueryTextModel() : nullptr);
 		return textModel != nullptr;

@@ -1,6 +1,7 @@
 #include "NumoUIFormatAttributes.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "CmdUtils.h"
 #include "CreateObject.h"
@@ -116,50 +117,45 @@ bool NumoUIFormatAttributes::ReadRange(ITextModel* textModel, const RangeData& r
 	return true;
 }
 
-bool NumoUIFormatAttributes::ReadUniform(ITextModel* textModel, const RangeData& stretch, AttributeBossList& attributes,
-										 std::vector<Attribute>& unsettled) {
+bool NumoUIFormatAttributes::ReadCells(ITextModel* textModel, std::size_t count,
+									   const std::function<std::optional<RangeData>(std::size_t)>& rangeOf,
+									   AttributeBossList& attributes) {
 	InterfacePtr<IComposeScanner> composeScanner(textModel, IID_ICOMPOSESCANNER);
-	if (!composeScanner) return false;
-	for (const Attribute& a : kReadOrder) {
-		int32 runLength = 0;
-		InterfacePtr<IAttrReport> attrReport(composeScanner->QueryAttributeAt(stretch, a.attrClass, &runLength));
-		InterfacePtr<IPMUnknown> attr(attrReport, a.valueIID);
-		if (!attr) return false;
-		if (runLength == stretch.Length())
-			attributes.ApplyAttribute(attr, kInvalidClass);
-		else
-			unsettled.push_back(a);
-	}
-	return true;
-}
-
-bool NumoUIFormatAttributes::ReadAlong(ITextModel* textModel, const K2Vector<RangeData>& ranges,
-									   const std::vector<Attribute>& which, AttributeBossList& attributes) {
-	InterfacePtr<IComposeScanner> composeScanner(textModel, IID_ICOMPOSESCANNER);
-	if (!NUMO_CHECK(composeScanner)) return false;
-	std::vector<RangeData> sorted(ranges.begin(), ranges.end());
-	std::sort(sorted.begin(), sorted.end(), [](const RangeData& a, const RangeData& b) { return a.Start() < b.Start(); });
-	if (sorted.empty()) return true;
-	int32 reach = 0;
-	for (const RangeData& r : sorted) reach = std::max(reach, r.End() + 1);
-	// A range lies within a value's reach when its characters do, an empty one when the character at its start does.
-	auto within = [](const RangeData& r, int32 runEnd) { return r.Length() > 0 ? r.End() <= runEnd : r.Start() < runEnd; };
-	for (const Attribute& a : which) {
-		InterfacePtr<IPMUnknown> held;
-		bool uniform = true;
-		for (std::size_t i = 0; i < sorted.size() && uniform;) {
-			int32 runLength = 0;
-			InterfacePtr<IAttrReport> attrReport(
-				composeScanner->QueryAttributeAt(sorted[i].Start(), std::max(reach, sorted[i].Start() + 1), a.attrClass, &runLength));
-			if (!NUMO_CHECK(attrReport)) return false;
-			InterfacePtr<IPMUnknown> attr(attrReport, a.valueIID);
-			if (!NUMO_CHECK(attr)) return false;
-			const int32 runEnd = sorted[i].Start() + runLength;
-			uniform = within(sorted[i], runEnd) && (!held || SameValue(a.valueIID, held, attr));
-			if (!held) held = attr;
-			for (++i; i < sorted.size() && within(sorted[i], runEnd);) ++i;
+	if (!composeScanner || count == 0) return false;
+	std::vector<std::optional<RangeData>> ranges(count);
+	std::vector<bool> known(count, false);
+	auto range = [&](std::size_t i) -> const std::optional<RangeData>& {
+		if (!known[i]) {
+			ranges[i] = rangeOf(i);
+			known[i] = true;
 		}
-		if (uniform) attributes.ApplyAttribute(held, kInvalidClass);
+		return ranges[i];
+	};
+	for (const Attribute& a : kReadOrder) {
+		InterfacePtr<IPMUnknown> held;
+		bool failed = false;
+		// Whether the cells [first, last) have one value, the one held; a stretch that has none is halved.
+		std::function<bool(std::size_t, std::size_t)> uniform = [&](std::size_t first, std::size_t last) {
+			const std::optional<RangeData>& from = range(first);
+			const std::optional<RangeData>& to = range(last - 1);
+			if (!from || !to) return !(failed = true);
+			// An empty last cell's closing character counts: its value is that cell's.
+			const RangeData stretch(from->Start(), to->Length() == 0 ? to->End() + 1 : to->End());
+			int32 runLength = 0;
+			InterfacePtr<IAttrReport> attrReport(composeScanner->QueryAttributeAt(stretch, a.attrClass, &runLength));
+			InterfacePtr<IPMUnknown> attr(attrReport, a.valueIID);
+			if (!attr) return !(failed = true);
+			if (runLength == stretch.Length()) {
+				if (!held) held = attr;
+				return SameValue(a.valueIID, held, attr);
+			}
+			if (first + 1 == last) return false;
+			const std::size_t middle = first + (last - first) / 2;
+			return uniform(first, middle) && uniform(middle, last);
+		};
+		const bool one = uniform(0, count);
+		if (failed) return false;
+		if (one) attributes.ApplyAttribute(held, kInvalidClass);
 	}
 	return true;
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
-#include <vector>
+#include <optional>
 
 #include "AttributeBossList.h"
 #include "K2Vector.h"
@@ -26,16 +27,13 @@ public:
 	// (one scanner query per attribute); after the first range, the list keeps only what also holds one value here,
 	// and the same one. False when the read stopped at a failure.
 	static bool ReadRange(ITextModel* textModel, const RangeData& range, AttributeBossList& attributes, bool first);
-	// Reads over a stretch that holds several ranges: an attribute of one value over the whole stretch goes into the
-	// list (it holds in every range), the others into unsettled, in read order. One scanner query per attribute;
-	// nothing is logged: false when an attribute cannot be read at all, so that a read range by range tells why.
-	static bool ReadUniform(ITextModel* textModel, const RangeData& stretch, AttributeBossList& attributes,
-							std::vector<Attribute>& unsettled);
-	// Reads the attributes of which as ReadRange would over the ranges one after the other (each in the list when it
-	// holds one value, the same in every range), along the story: a query tells how far a value holds from a range's
-	// start, and the ranges within that reach need none of their own. Failures are logged as ReadRange logs them.
-	static bool ReadAlong(ITextModel* textModel, const K2Vector<RangeData>& ranges, const std::vector<Attribute>& which,
-						  AttributeBossList& attributes);
+	// Reads the attributes of cells standing one after the other in the text, as ReadRange would read their ranges one
+	// after the other (each attribute in the list when it holds one value, the same in every cell), in time linear in
+	// the cells: an attribute of one value over the stretch from the first cell to the last has it in every cell, and
+	// a stretch that has not is halved, so the ranges of only a few cells are asked for. Nothing is logged: false when
+	// a range or an attribute cannot be read, and the cells are then to be read one by one, which tells why.
+	static bool ReadCells(ITextModel* textModel, std::size_t count,
+						  const std::function<std::optional<RangeData>(std::size_t)>& rangeOf, AttributeBossList& attributes);
 
 	// Reads the count attributes of which as the text at the range's start carries them, one scanner query each,
 	// into the list, which is not emptied first. False when one could not be read: those before it are in the list.
