@@ -11,6 +11,7 @@
 #include "IIntData.h"
 #include "IMultiColumnTextFrame.h"
 #include "INewPageItemCmdData.h"
+#include "INumoName.h"
 #include "ISpread.h"
 #include "ISpreadList.h"
 #include "IStringData.h"
@@ -27,7 +28,9 @@
 #include "ITextModelCmds.h"
 #include "ITextStoryThread.h"
 #include "IUIDData.h"
+#include "IWideStringData.h"
 #include "InterfacePtr.h"
+#include "NumoModelIDs.h"
 #include "TableIDs.h"
 #include "TextIDs.h"
 #include "UtilsBoss.h"
@@ -144,6 +147,39 @@ bool DocumentBuilder::MergeCells(const UIDRef& table, const GridArea& area) {
 	if (!data) return false;
 	data->Set(ITableCommandData::kMergeCells, 0, 0, 0, 0, area);
 	cmd->SetItemList(UIDList(table));
+	return Process(cmd);
+}
+
+bool DocumentBuilder::NameTable(const UIDRef& table, const std::string& name) {
+	InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kNumoSetContextNameCmdBoss));
+	InterfacePtr<IStringData> data(cmd, IID_ISTRINGDATA);
+	if (!data) return Process(nullptr);
+	data->Set(PMString(name.c_str(), PMString::kNoTranslateDuringCall));
+	cmd->SetItemList(UIDList(table));
+	return Process(cmd);
+}
+
+UID DocumentBuilder::AddName(const UIDRef& context, const std::string& name, const std::string& formula,
+							 const std::string& comment) {
+	InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kNumoAddNameCmdBoss));
+	InterfacePtr<INumoName> data(cmd, IID_INUMONAME);
+	InterfacePtr<IWideStringData> text(cmd, IID_IWIDESTRINGDATA);
+	if (!data || !text) return Process(nullptr), kInvalidUID;
+	data->SetName(PMString(name.c_str(), PMString::kNoTranslateDuringCall));
+	data->SetComment(PMString(comment.c_str(), PMString::kNoTranslateDuringCall));
+	text->Set(WideString(formula.c_str()));
+	cmd->SetItemList(UIDList(context));
+	return Process(cmd) ? cmd->GetItemList()->First() : kInvalidUID;
+}
+
+bool DocumentBuilder::NewFormula(const UIDRef& story, int32 index, const std::string& text) {
+	InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kNumoNewFormulaCmdBoss));
+	InterfacePtr<IIntData> at(cmd, IID_IINTDATA);
+	InterfacePtr<IWideStringData> data(cmd, IID_IWIDESTRINGDATA);
+	if (!at || !data) return Process(nullptr);
+	at->Set(index);
+	data->Set(WideString(text.c_str()));
+	cmd->SetItemList(UIDList(story));
 	return Process(cmd);
 }
 

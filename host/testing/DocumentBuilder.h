@@ -53,6 +53,14 @@ public:
 	bool DeleteRows(const UIDRef& table, int32 at, int32 count);
 	bool SetHeaderFooter(const UIDRef& table, int32 header, int32 footer);
 
+	// The model's names: a table named, which makes it a context; a name of a context (the document's own, UID 1,
+	// or a named table) with its formula and comment: its UID, kInvalidUID when the model refused it.
+	bool NameTable(const UIDRef& table, const std::string& name);
+	UID AddName(const UIDRef& context, const std::string& name, const std::string& formula,
+				const std::string& comment = "");
+	// A formula made by the model at a text index of the story, from its text without the "=".
+	bool NewFormula(const UIDRef& story, int32 index, const std::string& text);
+
 	// Applies attributes to characters of a story.
 	bool ApplyAttributes(const UIDRef& story, const RangeData& range, const std::shared_ptr<AttributeBossList>& attributes);
 	// A character style of the document's workspace with the attributes; the style.

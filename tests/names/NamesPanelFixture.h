@@ -46,22 +46,13 @@ protected:
 	// A table at the end of the story, named.
 	UIDRef NamedTable(const std::string& name, int32 rows = 1, int32 cols = 1) {
 		const UIDRef table = builder->PlaceTable(story, rows, cols);
-		InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kNumoSetContextNameCmdBoss));
-		cmd->SetItemList(UIDList(table));
-		InterfacePtr<IStringData>(cmd, IID_ISTRINGDATA)->Set(PMString(name.c_str()));
-		EXPECT_EQ(CmdUtils::ProcessCommand(cmd), kSuccess) << name;
+		EXPECT_TRUE(builder->NameTable(table, name)) << name;
 		return table;
 	}
 	// A name added by the model's command; its UID, kInvalidUID when refused.
 	UID AddName(const UIDRef& context, const std::string& name, const std::string& formula,
 				const std::string& comment = "") {
-		InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kNumoAddNameCmdBoss));
-		cmd->SetItemList(UIDList(context));
-		InterfacePtr<INumoName> data(cmd, IID_INUMONAME);
-		data->SetName(PMString(name.c_str()));
-		data->SetComment(PMString(comment.c_str()));
-		InterfacePtr<IWideStringData>(cmd, IID_IWIDESTRINGDATA)->Set(WideString(formula.c_str()));
-		return CmdUtils::ProcessCommand(cmd) == kSuccess ? cmd->GetItemList()->First() : kInvalidUID;
+		return builder->AddName(context, name, formula, comment);
 	}
 
 	// The Edit Name dialog's fields as the user types them: the name, the formula, and the context and comment when

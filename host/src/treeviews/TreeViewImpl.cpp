@@ -33,21 +33,22 @@ ITreeViewWidgetMgr* TreeViewMgrImpl::QueryWidgetMgr() const {
 	return static_cast<ITreeViewWidgetMgr*>(QueryInterface(IID_ITREEVIEWWIDGETMGR));
 }
 
-TreeViewMgrImpl::Branch TreeViewMgrImpl::Build(ITreeViewHierarchyAdapter* adapter, const NodeID& node,
-											   int32 depth) const {
+TreeViewMgrImpl::Branch TreeViewMgrImpl::Build(ITreeViewHierarchyAdapter* adapter, const ExpandedByParent& expanded,
+											   const NodeID& node, int32 depth) const {
 	Branch branch;
 	branch.node = node;
 	branch.children = std::max<int32>(0, adapter->GetNumChildren(node));
 	branch.rows = branch.children;
 	if (depth >= kMaxDepth) return branch;
-	for (const NodeID& expanded : fExpanded) {
-		if (adapter->GetParentNode(expanded) != node) continue;
-		const int32 index = adapter->GetChildIndex(node, expanded);
+	const auto under = expanded.find(node);
+	if (under == expanded.end()) return branch;
+	for (const NodeID& child : under->second) {
+		const int32 index = adapter->GetChildIndex(node, child);
 		if (index < 0 || index >= branch.children) continue;
-		Branch child = Build(adapter, expanded, depth + 1);
-		branch.rows += child.rows;
-		child.index = index;
-		branch.expanded.push_back(std::move(child));
+		Branch built = Build(adapter, expanded, child, depth + 1);
+		branch.rows += built.rows;
+		built.index = index;
+		branch.expanded.push_back(std::move(built));
 	}
 	std::sort(branch.expanded.begin(), branch.expanded.end(),
 			  [](const auto& a, const auto& b) { return a.index < b.index; });
@@ -98,7 +99,10 @@ void TreeViewMgrImpl::IndexRows() const {
 
 void TreeViewMgrImpl::Restructure() {
 	InterfacePtr<ITreeViewHierarchyAdapter> adapter(QueryAdapter());
-	fRoot = adapter ? Build(adapter, adapter->GetRootNode(), 0) : Branch();
+	ExpandedByParent byParent;
+	for (const NodeID& node : fExpanded)
+		if (adapter) byParent[adapter->GetParentNode(node)].push_back(node);
+	fRoot = adapter ? Build(adapter, byParent, adapter->GetRootNode(), 0) : Branch();
 	fRowIndexValid = false;
 	fRowIndex.clear();
 	fBuilt = true;

@@ -80,7 +80,11 @@ private:
 
 	ITreeViewHierarchyAdapter* QueryAdapter() const;
 	ITreeViewWidgetMgr* QueryWidgetMgr() const;
-	Branch Build(ITreeViewHierarchyAdapter* adapter, const NodeID& node, int32 depth) const;
+	// The expanded nodes by their parents, each parent asked for once: a build then costs the expanded nodes, not
+	// their square.
+	using ExpandedByParent = std::unordered_map<NodeID, std::vector<NodeID>>;
+	Branch Build(ITreeViewHierarchyAdapter* adapter, const ExpandedByParent& expanded, const NodeID& node,
+				 int32 depth) const;
 	Located Locate(ITreeViewHierarchyAdapter* adapter, const Branch& branch, int32 row, int32 depth) const;
 	void IndexRows() const;
 	// The row of a node from its path up to the root, asking the adapter only for the indexes on the path; -1 when it
