@@ -64,10 +64,11 @@ std::string Edits(int tables) {
 
 class Fixture {
 public:
-	explicit Fixture(int tables) {
+	explicit Fixture(int tables) : Fixture(DocumentText(tables)) {}
+	explicit Fixture(const std::string& document) {
 		std::string pattern = (std::filesystem::temp_directory_path() / "numo-bench-XXXXXX").string();
 		if (mkdtemp(pattern.data())) fFolder = pattern;
-		std::ofstream(fFolder + "/large.numo") << DocumentText(tables);
+		std::ofstream(fFolder + "/large.numo") << document;
 		std::string error;
 		if (!fHost.Start(&error)) std::fprintf(stderr, "the host cannot start: %s\n", error.c_str());
 	}
@@ -197,8 +198,25 @@ void BM_BuildBySteps(benchmark::State& state) {
 	Report(state, tables, documentMB);
 }
 
+// The page of a document of N stories, each in a frame of its own on the first page, shown as numohost shows it:
+// every frame with the name it goes by.
+void BM_ShowPageOfFrames(benchmark::State& state) {
+	const int frames = static_cast<int>(state.range(0));
+	std::ostringstream document;
+	document << "{\"format\": \"numora-document\", \"version\": 1, \"stories\": [";
+	for (int i = 0; i < frames; ++i) document << (i ? ", " : "") << "{\"text\": \"story " << i << "\"}";
+	document << "]}\n";
+	Fixture fixture(document.str());
+	if (!fixture.Run("open large.numo\n", state)) return;
+	for (auto _ : state)
+		if (!fixture.Run("show page 1\n", state)) break;
+	state.SetComplexityN(frames);
+	state.counters["frames"] = frames;
+}
+
 }  // namespace
 
+BENCHMARK(BM_ShowPageOfFrames)->Arg(300)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_BuildBySteps)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_Session)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_Open)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity();

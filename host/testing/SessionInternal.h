@@ -152,8 +152,8 @@ public:
 	// The names of a document's frames go with it: a document opened later may take its place in memory.
 	void ForgetFrames(const UIDRef& document) { fFrames.erase(document.GetDataBase()); }
 	bool HasFrame(const std::string& label) const;
-	// The name a frame goes by in the session: the one a frame step gave it, else #n.
-	std::string FrameLabel(const UIDRef& spline) const;
+	// The names the frames of a document go by in the session: the one a frame step gave it, else #n.
+	std::function<std::string(const UIDRef&)> FrameLabels(const UIDRef& document) const;
 
 	// Text of the front document: a frame's story, or a cell; the story and the range.
 	struct Place {

@@ -51,6 +51,7 @@ std::vector<std::string> PageLines(Context& c, int32 page) {
 	if (!drawn) throw StepError{"the page cannot be shown"};
 	std::vector<std::string> lines;
 	lines.push_back("page " + std::to_string(page) + " of " + std::to_string(pages.size()));
+	const auto label = c.FrameLabels(document);
 	InterfacePtr<IHierarchy> items(db, pages[static_cast<std::size_t>(page - 1)], IID_IHIERARCHY);
 	for (int32 i = 0; items && i < items->GetChildCount(); ++i) {
 		const UIDRef item(db, items->GetChildUID(i));
@@ -58,7 +59,7 @@ std::vector<std::string> PageLines(Context& c, int32 page) {
 		if (!geometry) continue;
 		PMRect bounds = geometry->GetBounds();
 		geometry->GetInnerToPasteboardMatrix().Then(host::drawing::PageToPasteboard(db, pages[static_cast<std::size_t>(page - 1)]).Inverse()).Transform(&bounds);
-		lines.push_back("frame " + c.FrameLabel(item) + ": " + Box(bounds));
+		lines.push_back("frame " + label(item) + ": " + Box(bounds));
 	}
 	using host::drawing::DrawOp;
 	std::vector<const DrawOp*> fills;

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "CreateObject.h"
 #include "DocumentBuilder.h"
@@ -31,6 +33,7 @@ std::string Lower(std::string text) {
 // The splines of a document's text frames: by story, and within a story in the order its text flows.
 std::vector<UIDRef> FramesOf(const UIDRef& document) {
 	std::vector<UIDRef> splines;
+	std::unordered_set<UID> seen;  // the columns of one frame share its spline
 	IDataBase* db = document.GetDataBase();
 	InterfacePtr<IStoryList> stories(document, IID_ISTORYLIST);
 	for (int32 s = 0; stories && s < stories->GetStoryCount(); ++s) {
@@ -40,8 +43,7 @@ std::vector<UIDRef> FramesOf(const UIDRef& document) {
 			InterfacePtr<IHierarchy> frame(db, column ? column->GetMultiColumnTextFrameUID() : kInvalidUID,
 										   IID_IHIERARCHY);
 			const UIDRef spline(db, frame ? frame->GetParentUID() : kInvalidUID);
-			if (spline.GetUID() != kInvalidUID && std::find(splines.begin(), splines.end(), spline) == splines.end())
-				splines.push_back(spline);
+			if (spline.GetUID() != kInvalidUID && seen.insert(spline.GetUID()).second) splines.push_back(spline);
 		}
 	}
 	return splines;
@@ -78,15 +80,17 @@ std::string Context::Path(const std::string& name) {
 	return fFolder + "/" + name;
 }
 
-std::string Context::FrameLabel(const UIDRef& spline) const {
-	auto named = fFrames.find(spline.GetDataBase());
-	if (named != fFrames.end())
-		for (const auto& [label, ref] : named->second)
-			if (ref == spline) return label;
-	const std::vector<UIDRef> splines = FramesOf(UIDRef(spline.GetDataBase(), UID(1)));
-	for (std::size_t i = 0; i < splines.size(); ++i)
-		if (splines[i] == spline) return "#" + std::to_string(i + 1);
-	return "(unnamed)";
+std::function<std::string(const UIDRef&)> Context::FrameLabels(const UIDRef& document) const {
+	// Each frame's label is found once, so that a page of many frames is shown in time in proportion to them.
+	std::unordered_map<UID, std::string> labels;
+	if (auto named = fFrames.find(document.GetDataBase()); named != fFrames.end())
+		for (const auto& [label, ref] : named->second) labels.emplace(ref.GetUID(), label);
+	const std::vector<UIDRef> splines = FramesOf(document);
+	for (std::size_t i = 0; i < splines.size(); ++i) labels.emplace(splines[i].GetUID(), "#" + std::to_string(i + 1));
+	return [labels = std::move(labels)](const UIDRef& spline) {
+		auto it = labels.find(spline.GetUID());
+		return it == labels.end() ? std::string("(unnamed)") : it->second;
+	};
 }
 
 UIDRef Context::Front() const {
