@@ -191,7 +191,8 @@ std::size_t MarkList<Payload>::Bound(int32 position, bool after) const {
 	if (lo == fBlocks.size()) return fSize;
 	const int32 base = OffsetOf(lo);
 	const auto& slots = fBlocks[lo]->slots;
-	const auto it = std::find_if(slots.begin(), slots.end(), [&](const Slot& s) { return past(base + s.offset); });
+	// A block's marks are in text order too: halved, not walked.
+	const auto it = std::partition_point(slots.begin(), slots.end(), [&](const Slot& s) { return !past(base + s.offset); });
 	return CountBefore(lo) + static_cast<std::size_t>(it - slots.begin());
 }
 
