@@ -162,29 +162,43 @@ TEST_F(DialogOpenersTest, NumberFormatOptionsGetsTheSelectedFormulasAndFormulaOp
 // returns with its dialog open; Create Report gets nothing and returns at once.
 TEST_F(DialogOpenersTest, TheTablesDialogsGetTheSelectedTableAndArea) {
 	const UIDRef expected(document.GetDataBase(), table.GetUID());
+	ASSERT_TRUE(NameTable(table, "Costs"));
+	// What a dialog found when it came up: the stand-in's record, else (the plug-in's own dialog) nothing.
+	auto seen = [&](RsrcID dialog) -> const dialogfakes::Seen* {
+		for (const dialogfakes::Seen& each : Script().seen)
+			if (each.dialog == dialog) return &each;
+		return nullptr;
+	};
 	for (const GridArea& area : {GridArea(1, 1, 3, 3), GridArea(0, 0, 4, 4)}) {
 		ASSERT_TRUE(SelectCells(area));
 		Script().seen.clear();
+		ui->ClearRecords();
 		host->ClearLog();
 		Do(kNumoUIRenameTableActionID);
-		ASSERT_EQ(Script().seen.size(), 1u);
-		EXPECT_EQ(Script().seen[0].dialog, kNumoUIRenameTableDialogRsrcID);
-		EXPECT_EQ(Script().seen[0].uid, expected);
-		EXPECT_FALSE(ui->IsDialogOpen());
+		ASSERT_EQ(ui->Dialogs().size(), 1u);
+		EXPECT_EQ(ui->Dialogs()[0].rsrcID, kNumoUIRenameTableDialogRsrcID);
+		EXPECT_NE(ui->Dialogs()[0].outcome, IDialog::kStillOpen);
+		if (const dialogfakes::Seen* rename = seen(kNumoUIRenameTableDialogRsrcID)) {
+			EXPECT_EQ(rename->uid, expected);
+		} else {
+			// The Rename Table dialog itself shows the name of the table it was given.
+			const testkit::WidgetState* name = ui->Dialogs()[0].shown.Find(WidgetID(0x14F793));
+			ASSERT_TRUE(name);
+			EXPECT_EQ(name->text, "Costs");
+		}
 		// Without a Tables panel there is no list to rebuild, and that is no failure.
 		EXPECT_TRUE(host->LogLines().empty());
 
 		Do(kNumoUISortTableActionID);
-		ASSERT_EQ(Script().seen.size(), 2u);
-		EXPECT_EQ(Script().seen[1].dialog, kNumoUISortDialogRsrcID);
-		EXPECT_EQ(Script().seen[1].uid, expected);
-		EXPECT_EQ(Script().seen[1].area, area);
+		const dialogfakes::Seen* sort = seen(kNumoUISortDialogRsrcID);
+		ASSERT_TRUE(sort);
+		EXPECT_EQ(sort->uid, expected);
+		EXPECT_EQ(sort->area, area);
 		EXPECT_TRUE(ui->IsDialogOpen());
 		ASSERT_TRUE(ui->AnswerOpenDialog(testkit::UserAnswer::Cancel()));
 
 		Do(kNumoUICreateReportActionID);
-		ASSERT_EQ(Script().seen.size(), 3u);
-		EXPECT_EQ(Script().seen[2].dialog, kNumoUICreateReportDialogRsrcID);
+		EXPECT_TRUE(seen(kNumoUICreateReportDialogRsrcID));
 		EXPECT_TRUE(ui->IsDialogOpen());
 		ASSERT_TRUE(ui->AnswerOpenDialog(testkit::UserAnswer::Cancel()));
 	}
