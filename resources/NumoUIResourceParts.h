@@ -11,5 +11,6 @@ void AddLabelResources(PlugInResources& resources);
 void AddActionResources(PlugInResources& resources);
 void AddNamesPanelResources(PlugInResources& resources);
 void AddEditNameDialogResources(PlugInResources& resources);
+void AddTablesPanelResources(PlugInResources& resources);
 
 const PlugInResources& NumoUIResources();

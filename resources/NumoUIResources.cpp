@@ -14,6 +14,7 @@ const PlugInResources& NumoUIResources() {
 		AddActionResources(r);
 		AddNamesPanelResources(r);
 		AddEditNameDialogResources(r);
+		AddTablesPanelResources(r);
 		return r;
 	}();
 	return resources;

@@ -8,6 +8,7 @@
 // Interfaces.
 constexpr PMIID IID_ILAYOUTTARGET{0x17F};
 constexpr PMIID IID_IPARCELLIST{0x191};
+constexpr PMIID IID_IPAGELOOKUPUTILS{0x28A};
 constexpr PMIID IID_IFRAMEUTILS{0x28B};
 constexpr PMIID IID_IMULTICOLUMNTEXTFRAME{0xCA12};
 constexpr PMIID IID_IPAGEITEMKIND{0x16201};
@@ -41,6 +42,7 @@ constexpr ClassID kTextParcelBoss{0x9314};
 constexpr ClassID kThreadTextFramesCmdBoss{0x9315};
 constexpr ClassID kTableFrameBoss{0x9316};
 constexpr ClassID kSetBoundsCmdBoss{0x9317};
+constexpr ClassID kNewPageCmdBoss{0x9318};
 
 // Implementations.
 constexpr ImplementationID kHierarchyImpl{0x9320};
@@ -66,3 +68,5 @@ constexpr ImplementationID kPageGeometryImpl{0x9333};
 constexpr ImplementationID kColumnGeometryImpl{0x9334};
 constexpr ImplementationID kBoundsDataImpl{0x9335};
 constexpr ImplementationID kSetBoundsCmdImpl{0x9336};
+constexpr ImplementationID kNewPageCmdImpl{0x9337};
+constexpr ImplementationID kPageLookupUtilsImpl{0x9338};

@@ -17,6 +17,7 @@ constexpr PMIID IID_ISELECTIONEXTENSION{0x9400};
 // The host's own: what a concrete selection boss holds, and the selection manager's observer of its document.
 constexpr PMIID IID_ICONCRETESELECTIONSTATE{0x9401};
 constexpr PMIID IID_ISELECTIONDOCUMENTOBSERVER{0x9402};
+constexpr PMIID IID_ITEXTSELECTIONUTILS{0x9403};  // a utility
 
 // Broadcast on a selection manager's subject under IID_ISELECTIONMANAGER, with the ISelectionMessage as changedBy.
 constexpr ClassID kSelectionChangedMessage{0x9440};
@@ -40,3 +41,4 @@ constexpr ImplementationID kTextTargetImpl{0x9426};
 constexpr ImplementationID kTableTargetImpl{0x9427};
 constexpr ImplementationID kLayoutTargetImpl{0x9428};
 constexpr ImplementationID kSelectionDocumentObserverImpl{0x9429};
+constexpr ImplementationID kTextSelectionUtilsImpl{0x942A};

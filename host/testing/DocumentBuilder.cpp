@@ -50,18 +50,48 @@ bool DocumentBuilder::Process(ICommand* command) {
 	return fLastError == kSuccess;
 }
 
-UIDRef DocumentBuilder::NewTextFrame(const std::string& text, int32 columns, int32 capacity, const PMRect& bounds) {
-	UID page = kInvalidUID;
-	InterfacePtr<ISpreadList> spreads(fDocument, IID_ISPREADLIST);
-	InterfacePtr<ISpread> spread(fDB, spreads ? spreads->GetNthSpreadUID(0) : kInvalidUID, IID_ISPREAD);
-	if (spread) page = spread->GetNthPageUID(0);
+namespace {
+
+// The pages of the document in order.
+std::vector<UID> PagesOf(const UIDRef& document) {
+	std::vector<UID> pages;
+	InterfacePtr<ISpreadList> spreads(document, IID_ISPREADLIST);
+	for (int32 s = 0; spreads && s < spreads->GetSpreadCount(); ++s) {
+		InterfacePtr<ISpread> spread(document.GetDataBase(), spreads->GetNthSpreadUID(s), IID_ISPREAD);
+		for (int32 p = 0; spread && p < spread->GetNumPages(); ++p) pages.push_back(spread->GetNthPageUID(p));
+	}
+	return pages;
+}
+
+}  // namespace
+
+int32 DocumentBuilder::PageCount() const { return static_cast<int32>(PagesOf(fDocument).size()); }
+
+bool DocumentBuilder::EnsurePages(int32 count) {
+	const int32 missing = count - PageCount();
+	if (missing <= 0) return true;
+	InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kNewPageCmdBoss));
+	InterfacePtr<IIntData> pages(cmd, IID_IINTDATA);
+	if (!pages) return false;
+	cmd->SetItemList(UIDList(fDocument));
+	pages->Set(missing);
+	return Process(cmd);
+}
+
+UIDRef DocumentBuilder::NewTextFrame(const std::string& text, int32 columns, int32 capacity, const PMRect& bounds,
+									 int32 page) {
+	const std::vector<UID> pages = PagesOf(fDocument);
+	if (page < 0 || page >= static_cast<int32>(pages.size())) {
+		fLastError = kInvalidParameterError;
+		return UIDRef();
+	}
 	InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kCreateTextFrameCmdBoss));
 	InterfacePtr<INewPageItemCmdData> item(cmd, IID_INEWPAGEITEMCMDDATA);
 	InterfacePtr<ICreateFrameData> frame(cmd, IID_ICREATEFRAMEDATA);
 	if (!item || !frame) return UIDRef();
 	K2Vector<PMPoint> points;
 	if (bounds.Width() > 0 || bounds.Height() > 0) points = {bounds.LeftTop(), bounds.RightBottom()};
-	item->Set(fDB, kSplineItemBoss, page, points);
+	item->Set(fDB, kSplineItemBoss, pages[static_cast<std::size_t>(page)], points);
 	frame->SetColumnCount(columns);
 	frame->SetColumnCapacity(capacity);
 	if (!Process(cmd)) return UIDRef();

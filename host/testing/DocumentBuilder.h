@@ -26,10 +26,14 @@ public:
 	IDataBase* DataBase() const { return fDB; }
 	ErrorCode LastError() const { return fLastError; }
 
-	// A text frame on the document's first page with a new story holding the text; the spline. Its bounds are in
-	// the page's coordinates; empty bounds: the page's margin box.
+	// A text frame on a page of the document (the first, from 0) with a new story holding the text; the spline. Its
+	// bounds are in the page's coordinates; empty bounds: the page's margin box.
 	UIDRef NewTextFrame(const std::string& text = "", int32 columns = 1,
-						int32 capacity = ICreateFrameData::kDefaultCapacity, const PMRect& bounds = PMRect());
+						int32 capacity = ICreateFrameData::kDefaultCapacity, const PMRect& bounds = PMRect(),
+						int32 page = 0);
+	// Pages after the document's last one, until it has the count; whether it has them.
+	bool EnsurePages(int32 count);
+	int32 PageCount() const;
 	// Moves and sizes a frame on its page.
 	bool SetFrameBounds(const UIDRef& spline, const PMRect& bounds);
 	// The story and the multi-column text frame of a text frame's spline.

@@ -6,6 +6,7 @@
 #include "DialogIDs.h"
 #include "NumoUIFormulasPanelID.h"
 #include "NumoUINamesPanelID.h"
+#include "NumoUITablesPanelID.h"
 #include "SessionInternal.h"
 #include "core/HexText.h"
 
@@ -81,6 +82,10 @@ std::vector<SessionWidgetName> MakeNames() {
 	widget("comment", kNumoUIEditNameCommentEditBoxWidgetID, "the comment");
 	widget("ok", kOKButtonWidgetID, "OK");
 	widget("cancel", kCancelButton_WidgetID, "Cancel");
+
+	window("Tables", kNumoUITablesPanelWidgetID, false, "the Tables panel");
+	widget("list", kNumoUITreeViewWidgetID, "the named tables of the document, one row each");
+	widget("count", kNumoUITableCountInfoTextWidgetID, "how many named tables the document has");
 
 	window("Warning", kNumoUIWarningAlertDialogWidgetID, true, "the warning alert of a refused formula");
 	widget("message", kNumoUIWarningAlertTextWidgetID, "what is wrong");

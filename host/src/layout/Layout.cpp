@@ -456,6 +456,15 @@ void MakeFirstSpread(IDocument* document) {
 	static_cast<SpreadList*>(spreads.get())->Add(spread);
 }
 
+UID AppendPage(IDocument* document) {
+	IDataBase* db = ::GetDataBase(document);
+	InterfacePtr<ISpreadList> spreads(document, IID_ISPREADLIST);
+	if (!db || !spreads || spreads->GetSpreadCount() == 0) return kInvalidUID;
+	const UID page = db->NewUID(kPageBoss);
+	Link(db, spreads->GetNthSpreadUID(spreads->GetSpreadCount() - 1), page);
+	return page;
+}
+
 FrameListImpl* FrameListImpl::Of(const IPMUnknown* story) {
 	if (!story || !HasImplementation(story, IID_IFRAMELIST, kFrameListImpl)) return nullptr;
 	InterfacePtr<IFrameList> list(story, IID_IFRAMELIST);

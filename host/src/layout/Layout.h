@@ -14,6 +14,9 @@ class TextModelImpl;
 
 // Gives a document without spreads its first spread with one page; a document that has spreads keeps them.
 void MakeFirstSpread(IDocument* document);
+// A new page after the document's last one, in its last spread; inside a command, undone with it. kInvalidUID for a
+// document without spreads.
+UID AppendPage(IDocument* document);
 
 // Puts a page item that stands on no page onto the page; inside a command, undone with it. kInvalidParameterError
 // for an item that has a parent already or a UID that is no page.

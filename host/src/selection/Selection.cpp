@@ -20,6 +20,7 @@
 #include "ITableUtils.h"
 #include "ITextModel.h"
 #include "ITextSelectionSuite.h"
+#include "ITextSelectionUtils.h"
 #include "ITextTarget.h"
 #include "InterfacePtr.h"
 #include "LayoutIDs.h"
@@ -165,6 +166,27 @@ public:
 		ISelectionManager* manager = GetActiveSelection();
 		if (manager) manager->AddRef();
 		return manager;
+	}
+};
+
+class TextSelectionUtils final : public CPMUnknown<ITextSelectionUtils> {
+public:
+	using CPMUnknown::CPMUnknown;
+	bool16 IsTextEditing(const ISelectionManager* manager) const override {
+		InterfacePtr<ISelectionManager> active;
+		if (!manager) {
+			InterfacePtr<ISelectionUtils> utils(static_cast<ISelectionUtils*>(UtilsBoss::QueryUtils(IID_ISELECTIONUTILS)));
+			active.reset(utils ? utils->QueryActiveSelection() : nullptr);
+			manager = active.get();
+		}
+		const SelectionManagerImpl* impl = SelectionManagerImpl::Of(manager);
+		return impl && impl->TextEditing() ? kTrue : kFalse;
+	}
+	bool16 SelectTextRange(const UIDRef& story, int32 start, int32 end, int32, int32) override {
+		InterfacePtr<ISelectionUtils> utils(static_cast<ISelectionUtils*>(UtilsBoss::QueryUtils(IID_ISELECTIONUTILS)));
+		InterfacePtr<ISelectionManager> manager(utils ? utils->QueryActiveSelection() : nullptr);
+		SelectionManagerImpl* impl = SelectionManagerImpl::Of(manager);
+		return impl && start <= end && impl->SelectText(story, RangeData(start, end)) ? kTrue : kFalse;
 	}
 };
 
@@ -315,6 +337,7 @@ void SelectionManagerImpl::Replace(const ClassID& cls, const SelectionState& sta
 		return c.cls != kTableSelectionBoss && c.cls != kTextSelectionBoss && c.cls != kLayoutSelectionBoss;
 	});
 	Concrete* c = Find(cls);
+	fTextEditing = cls != kLayoutSelectionBoss;
 	if (SelectionState* s = c ? StateOf(*c) : nullptr) {
 		// The state comes first: the suites that start and the broadcast read it.
 		*s = state;
@@ -555,6 +578,7 @@ REGISTER_PMINTERFACE(host::IntegratorTarget, kIntegratorTargetImpl);
 REGISTER_PMINTERFACE(host::TextSelectionSuite, kTextSelectionSuiteImpl);
 REGISTER_PMINTERFACE(host::TableSelectionSuite, kTableSelectionSuiteImpl);
 REGISTER_PMINTERFACE(host::SelectionUtils, kSelectionUtilsImpl);
+REGISTER_PMINTERFACE(host::TextSelectionUtils, kTextSelectionUtilsImpl);
 REGISTER_PMINTERFACE(host::ConcreteSelectionState, kConcreteSelectionStateImpl);
 REGISTER_PMINTERFACE(host::TextTarget, kTextTargetImpl);
 REGISTER_PMINTERFACE(host::TableTarget, kTableTargetImpl);
@@ -587,4 +611,4 @@ static const host::HostResourceRegistrar gSelectionClasses(
 				 {{IID_ICONCRETESELECTIONSTATE, kConcreteSelectionStateImpl}, {IID_ILAYOUTTARGET, kLayoutTargetImpl}},
 				 "kLayoutSelectionBoss"},
 	},
-	{AddInDef{kUtilsBoss, {{IID_ISELECTIONUTILS, kSelectionUtilsImpl}}}});
+	{AddInDef{kUtilsBoss, {{IID_ISELECTIONUTILS, kSelectionUtilsImpl}, {IID_ITEXTSELECTIONUTILS, kTextSelectionUtilsImpl}}}});

@@ -50,6 +50,9 @@ public:
 	// that meet more than one concrete suite); the next selection drops it.
 	bool AddConcreteSelection(const ClassID& concreteClass);
 
+	// Whether the user's last selection was of text, a caret or cells (false before any and after page items).
+	bool TextEditing() const { return fTextEditing; }
+
 	// The concrete selection bosses of the selection, in order; counted.
 	std::vector<InterfacePtr<IPMUnknown>> ActiveBosses() const;
 	// A text edit of a story: keeps a text selection on the same characters.
@@ -78,6 +81,7 @@ private:
 	std::vector<Concrete> fConcrete;
 	bool fOpen = false;
 	bool fFollowing = false;
+	bool fTextEditing = false;
 };
 
 // The selection manager of a document's database (nil: of no document), counted; nil when there is none.

@@ -7,9 +7,11 @@
 #include "IFrameList.h"
 #include "IFrameUtils.h"
 #include "IHierarchy.h"
+#include "IIntData.h"
 #include "IMultiColumnTextFrame.h"
 #include "INewPageItemCmdData.h"
 #include "IPageItemKind.h"
+#include "IPageLookupUtils.h"
 #include "IParcel.h"
 #include "IParcelList.h"
 #include "ISpread.h"
@@ -169,4 +171,37 @@ TEST_F(LayoutTest, AFrameCommandThatCannotBeCarriedOutMakesNothing) {
 	host->FailNextCommand(kCreateTextFrameCmdBoss);
 	EXPECT_FALSE(builder->NewTextFrame("x").GetDataBase());
 	EXPECT_EQ(db->GetObjectCount(), objects);
+}
+
+// Pages come after the last one; the page lookup tells the page of a spline, its frame or a column, and 0 for an
+// item on no page.
+TEST_F(LayoutTest, NewPagesFollowTheLastAndThePageLookupFindsAnItemsPage) {
+	const int32 objects = db->GetObjectCount();
+	InterfacePtr<ICommand> tooMany(CmdUtils::CreateCommand(kNewPageCmdBoss));
+	tooMany->SetItemList(UIDList(document));
+	InterfacePtr<IIntData>(tooMany, IID_IINTDATA)->Set(1001);
+	EXPECT_EQ(CmdUtils::ProcessCommand(tooMany), kInvalidParameterError);
+	host->FailNextCommand(kNewPageCmdBoss);
+	EXPECT_FALSE(builder->EnsurePages(3));
+	EXPECT_EQ(db->GetObjectCount(), objects) << "a refused or failed command makes no page";
+
+	ASSERT_TRUE(builder->EnsurePages(3));
+	EXPECT_EQ(builder->PageCount(), 3);
+	ASSERT_TRUE(builder->EnsurePages(2)) << "the document has them already";
+	EXPECT_EQ(builder->PageCount(), 3);
+	EXPECT_FALSE(builder->NewTextFrame("x", 1, ICreateFrameData::kDefaultCapacity, PMRect(), 3).GetDataBase());
+
+	const UIDRef spline = builder->NewTextFrame("third", 2, ICreateFrameData::kDefaultCapacity, PMRect(), 2);
+	ASSERT_TRUE(spline.GetDataBase());
+	const UIDRef frame = builder->TextFrameOf(spline);
+	InterfacePtr<IHierarchy> frameHierarchy = Get<IHierarchy>(frame, IID_IHIERARCHY);
+	const UIDRef column(db, frameHierarchy->GetChildUID(1));
+	for (const UIDRef& part : {spline, frame, column}) EXPECT_EQ(Utils<IPageLookupUtils>()->GetPageNumber(part), 3);
+	EXPECT_EQ(Utils<IPageLookupUtils>()->GetPageNumber(builder->NewTextFrame("first")), 1);
+
+	InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kCreateTextFrameCmdBoss));
+	InterfacePtr<INewPageItemCmdData>(cmd, IID_INEWPAGEITEMCMDDATA)->Set(db, kSplineItemBoss, kInvalidUID, {});
+	ASSERT_EQ(CmdUtils::ProcessCommand(cmd), kSuccess);
+	EXPECT_EQ(Utils<IPageLookupUtils>()->GetPageNumber(cmd->GetItemList()->GetRef(0)), 0) << "on no page";
+	EXPECT_EQ(Utils<IPageLookupUtils>()->GetPageNumber(UIDRef()), 0);
 }

@@ -16,6 +16,7 @@
 #include "ITableTarget.h"
 #include "ITextModel.h"
 #include "ITextSelectionSuite.h"
+#include "ITextSelectionUtils.h"
 #include "ITextTarget.h"
 #include "InterfacePtr.h"
 #include "SelectionFakes.h"
@@ -134,6 +135,25 @@ TEST_F(SelectionTest, TheHostsSuitesSelectOnTheManager) {
 	InterfacePtr<ITableModel> model(table, IID_ITABLEMODEL);
 	EXPECT_TRUE(tableSuite->SelectTable(model));
 	EXPECT_EQ(Target<ITableTarget>(IID_ITABLETARGET)->GetRange(), GridArea(0, 0, 2, 2));
+}
+
+// The text selection utility tells whether the user works in text (text, a caret or cells last selected) and places
+// ranges in the active selection.
+TEST_F(SelectionTest, TheTextSelectionUtilityFollowsWhatTheUserSelectedLast) {
+	Utils<ITextSelectionUtils> utils;
+	EXPECT_FALSE(utils->IsTextEditing(nullptr)) << "before any selection";
+	ASSERT_TRUE(user->SelectCell(table, GridAddress(0, 0)));
+	EXPECT_TRUE(utils->IsTextEditing(nullptr));
+	user->SelectNothing();
+	EXPECT_TRUE(utils->IsTextEditing(user->Manager())) << "deselecting keeps it";
+	ASSERT_TRUE(user->SelectFrames({frame}));
+	EXPECT_FALSE(utils->IsTextEditing(nullptr));
+
+	EXPECT_TRUE(utils->SelectTextRange(story, 2, 2));
+	EXPECT_EQ(Target<ITextTarget>(IID_ITEXTTARGET)->GetRange(), RangeData(2, 2));
+	EXPECT_TRUE(utils->IsTextEditing(nullptr));
+	EXPECT_FALSE(utils->SelectTextRange(story, 3, 2)) << "a range that ends before it starts";
+	EXPECT_FALSE(utils->SelectTextRange(UIDRef(document.GetDataBase(), UID(1)), 0, 0)) << "no story";
 }
 
 TEST_F(SelectionTest, ObserversHearEachChangeAndANilMessageWhenTheyStartToFollowASelection) {
