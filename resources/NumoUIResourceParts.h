@@ -12,5 +12,6 @@ void AddActionResources(PlugInResources& resources);
 void AddNamesPanelResources(PlugInResources& resources);
 void AddEditNameDialogResources(PlugInResources& resources);
 void AddTablesPanelResources(PlugInResources& resources);
+void AddRenameTableDialogResources(PlugInResources& resources);
 
 const PlugInResources& NumoUIResources();

@@ -15,6 +15,7 @@ const PlugInResources& NumoUIResources() {
 		AddNamesPanelResources(r);
 		AddEditNameDialogResources(r);
 		AddTablesPanelResources(r);
+		AddRenameTableDialogResources(r);
 		return r;
 	}();
 	return resources;

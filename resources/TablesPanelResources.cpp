@@ -13,6 +13,7 @@ using namespace numoui_widgets;
 constexpr ClassID kNumoUITablesPanelBoss{0x14F7F0};
 constexpr ClassID kNumoUITableListTreeViewWidgetBoss{0x14F7F1};
 constexpr ClassID kNumoUITableListNodeWidgetBoss{0x14F7F2};
+constexpr ClassID kNumoUITableNameInLineEditWidgetBoss{0x14F7F4};
 
 // The list over the count of tables.
 WidgetDef PanelLayout() {
@@ -22,10 +23,11 @@ WidgetDef PanelLayout() {
 				   Hidden(Widget(WidgetKind::kStaticText, kNumoUITableCountInfoTextWidgetID, PMRect(2, 180, 205, 198)))});
 }
 
-// A row: the table's name, and the page on which it starts.
+// A row: the table's name, edited in place after a double click, and the page on which the table starts.
 WidgetDef RowLayout() {
 	return Widget(WidgetKind::kTreeNode, kInvalidWidgetID, PMRect(0, 0, 207, 20), {}, kNumoUITableListNodeWidgetBoss,
-				  {Widget(WidgetKind::kStaticText, kNumoUITableNameTextWidgetID, PMRect(2, 0, 145, 20)),
+				  {Widget(WidgetKind::kStaticText, kNumoUITableNameTextWidgetID, PMRect(2, 0, 145, 20), {},
+						  kNumoUITableNameInLineEditWidgetBoss),
 				   Widget(WidgetKind::kStaticText, kNumoUITablePageTextWidgetID, PMRect(147, 0, 205, 20))});
 }
 
@@ -44,6 +46,13 @@ void AddTablesPanelResources(PlugInResources& r) {
 								  {IID_ITREEVIEWWIDGETMGR, kNumoUITableListTreeViewMgrImpl}},
 								 "kNumoUITableListTreeViewWidgetBoss"});
 	r.classes.push_back(ClassDef{kNumoUITableListNodeWidgetBoss, kTreeNodeWidgetBoss, {}, "kNumoUITableListNodeWidgetBoss"});
+	r.classes.push_back(ClassDef{kNumoUITableNameInLineEditWidgetBoss,
+								 kInLineEditWidgetBoss,
+								 {{IID_IEVENTHANDLER, kNumoUIInLineEditContainerEHImpl},
+								  {IID_INUMOUIINLINEEDITEVENTHANDLER, kInLineEditEventHandlerImpl},
+								  {IID_IINLINEEDITEDITINGATTRIBUTES, kNumoUITableTextInLineEditEditingAttributesImpl},
+								  {IID_IOBSERVER, kNumoUITableTextInLineEditObserverImpl}},
+								 "kNumoUITableNameInLineEditWidgetBoss"});
 
 	r.views.push_back(ViewDef{kNumoUITablesPanelRsrcID, PanelLayout()});
 	r.views.push_back(ViewDef{kNumoUITableListNodeRsrcID, RowLayout()});

@@ -26,6 +26,7 @@ constexpr PMIID IID_ITREEVIEWWIDGETMGR{0x9502};
 constexpr PMIID IID_ITIP{0x9503};
 constexpr PMIID IID_IPANELDATASTORE{0x9504};
 constexpr PMIID IID_IWIDGETIDDATA{0x9505};
+constexpr PMIID IID_IINLINEEDITEDITINGATTRIBUTES{0x9520};
 constexpr PMIID IID_ICOLUMNWIDTHLIST{0x6B8};  // also the protocol of a column header's change of widths
 constexpr PMIID IID_ICOLUMNHEADERCLICK{0x6BB};  // the protocol of a click on a column of a header
 constexpr PMIID IID_ISTRINGLISTCONTROLDATA{0x637};
@@ -48,6 +49,8 @@ constexpr ClassID kPopupChangeStateMessage{0x9544};     // on IID_IDROPDOWNLISTC
 
 // Widgets the host itself puts into rows.
 constexpr WidgetID kTreeNodeExpanderWidgetID{0x61E};
+// The edit box that stands in for an in-line edit while its text is edited.
+constexpr WidgetID kInLineEditBoxWidgetID{0x95E0};
 
 // Boss classes of the widget kinds; a plug-in's widget boss names one of them as its parent.
 constexpr ClassID kWidgetBoss{0x9550};
@@ -68,6 +71,10 @@ constexpr ClassID kUIDataBaseRootBoss{0x955E};
 constexpr ClassID kUISessionServiceBoss{0x955F};
 constexpr ClassID kColumnHeaderWidgetBoss{0x95B0};
 constexpr ClassID kDropDownListWidgetBoss{0x95B1};
+// A text that the user edits in place (a static text whose class a plug-in's class names as its parent), and the
+// edit box that stands in for it while its text is edited.
+constexpr ClassID kInLineEditWidgetBoss{0x95B8};
+constexpr ClassID kInLineEditBoxWidgetBoss{0x95B9};
 
 // Implementations of the host's widgets.
 constexpr ImplementationID kControlViewImpl{0x9570};
@@ -95,6 +102,9 @@ constexpr ImplementationID kPanelDataStoreImpl{0x9585};
 constexpr ImplementationID kUISessionServiceProviderImpl{0x9586};
 constexpr ImplementationID kUISessionServiceImpl{0x9587};
 constexpr ImplementationID kMouseTrackingUtilsImpl{0x9588};
+constexpr ImplementationID kInLineEditEditingAttributesImpl{0x95D0};
+constexpr ImplementationID kInLineEditEventHandlerImpl{0x95D1};
+constexpr ImplementationID kInLineEditBoxEventHandlerImpl{0x95D2};
 constexpr ImplementationID kWidgetIDDataImpl{0x9589};
 constexpr ImplementationID kColumnWidthListImpl{0x95C0};
 constexpr ImplementationID kStringListControlDataImpl{0x95C1};

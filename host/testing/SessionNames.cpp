@@ -87,6 +87,11 @@ std::vector<SessionWidgetName> MakeNames() {
 	widget("list", kNumoUITreeViewWidgetID, "the named tables of the document, one row each");
 	widget("count", kNumoUITableCountInfoTextWidgetID, "how many named tables the document has");
 
+	window("Rename", kNumoUIRenameTableDialogWidgetID, true, "the Rename Table dialog");
+	widget("name", kNumoUIRenameTableNameWidgetID, "the table's new name");
+	widget("ok", kOKButtonWidgetID, "OK");
+	widget("cancel", kCancelButton_WidgetID, "Cancel");
+
 	window("Warning", kNumoUIWarningAlertDialogWidgetID, true, "the warning alert of a refused formula");
 	widget("message", kNumoUIWarningAlertTextWidgetID, "what is wrong");
 	widget("ok", kOKButtonWidgetID, "OK");

@@ -4,7 +4,11 @@
 #include <cctype>
 
 #include "IControlView.h"
+#include "IGridAreaData.h"
 #include "ITextModel.h"
+#include "IUIDData.h"
+#include "NumoUIID.h"
+#include "NumoUITablesPanelID.h"
 #include "SessionInternal.h"
 #include "UserMenus.h"
 #include "UserSelection.h"
@@ -443,6 +447,56 @@ Action Hover(Args& args) {
 	};
 }
 
+// The user double-clicks the name in the row, types the new one over it and presses Return.
+Action RenameRow(Args& args) {
+	if (!args.Take("row")) throw SyntaxError{"a row of a list is renamed: rename row LIST N TEXT"};
+	const WidgetRef tree = args.Widget("the list");
+	const int32 row = args.Number("the row", 1, 1 << 30);
+	const std::string text = args.Text("the new name");
+	args.End();
+	return [=](Context& c) {
+		const int32 index = CheckRow(c, tree, row);
+		if (!c.ui.EditRowText(tree.window, tree.widget, index, text))
+			throw StepError{"row " + std::to_string(row) + " of " + tree.name + " has no name the user can edit"};
+	};
+}
+
+// A dialog of the tables, opened as its menu action opens it: on a table, or on cells of a table, or on nothing.
+// The Rename Table dialog is waited for, so the answers for it and for its question wait before; the others stay
+// open for the answers that follow.
+Action OpenDialog(Args& args) {
+	struct Kind {
+		const char* name;
+		RsrcID layout;
+		enum { kNothing, kTable, kCells } input;
+		bool wait;
+	};
+	static const Kind kKinds[] = {
+		{"Rename", kNumoUIRenameTableDialogRsrcID, Kind::kTable, true},
+		{"Sort", kNumoUISortDialogRsrcID, Kind::kCells, false},
+		{"Report", kNumoUICreateReportDialogRsrcID, Kind::kNothing, false},
+	};
+	const std::string name = args.Word("the dialog: Rename, Sort or Report");
+	const Kind* kind = nullptr;
+	for (const Kind& k : kKinds)
+		if (Lower(name) == Lower(k.name)) kind = &k;
+	if (!kind) throw SyntaxError{"no dialog is called " + Quote(name) + "; they are Rename, Sort and Report"};
+	std::string table;
+	std::optional<CellsRef> cells;
+	if (kind->input == Kind::kTable) table = args.Word("the table");
+	if (kind->input == Kind::kCells) cells = args.Cells("the selected cells of the table");
+	args.End();
+	return [=](Context& c) {
+		const UIDRef target = cells ? c.TableArea(*cells) : table.empty() ? UIDRef() : c.Table(table);
+		if (c.ui.IsDialogOpen()) throw StepError{"a dialog is open already"};
+		const bool opened = c.ui.OpenDialog(kNumoUIPluginID, kind->layout, [&](IPMUnknown* dialog) {
+			if (InterfacePtr<IUIDData> uidData(dialog, IID_IUIDDATA); uidData && target.GetDataBase()) uidData->Set(target);
+			if (InterfacePtr<IGridAreaData> area(dialog, IID_IGRIDAREADATA); area && cells) area->Set(cells->area);
+		}, kind->wait);
+		if (!opened) throw StepError{"the " + std::string(kind->name) + " dialog cannot be opened"};
+	};
+}
+
 Action Set(Args& args) {
 	const WidgetRef field = args.Widget("the field");
 	const std::string text = args.Text("the text");
@@ -513,6 +567,8 @@ void AddUserSteps(std::vector<StepKind>& kinds) {
 					 [](Args& args) { return Click(args, 1); }});
 	kinds.push_back({"doubleclick", "doubleclick WIDGET | doubleclick row LIST N", [](Args& args) { return Click(args, 2); }});
 	kinds.push_back({"set", "set FIELD TEXT", Set});
+	kinds.push_back({"rename", "rename row LIST N TEXT", RenameRow});
+	kinds.push_back({"dialog", "dialog Rename TABLE | dialog Sort TABLE.CELLS | dialog Report", OpenDialog});
 	kinds.push_back({"rightclick", "rightclick WIDGET | rightclick row LIST N | rightclick cell(s) TABLE.CELL[:CELL]", RightClick});
 	kinds.push_back({"expand", "expand LIST N", [](Args& args) { return Expand(args, true); }});
 	kinds.push_back({"collapse", "collapse LIST N", [](Args& args) { return Expand(args, false); }});

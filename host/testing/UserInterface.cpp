@@ -1,11 +1,14 @@
 #include "UserInterface.h"
 
+#include "IApplication.h"
+#include "IDialogMgr.h"
 #include "IEditBoxAttributes.h"
 #include "IKeyFocus.h"
 #include "InterfacePtr.h"
 #include "core/HostEntry.h"
 #include "dialogs/UserDialogs.h"
 #include "events/EventDispatch.h"
+#include "events/InLineEdit.h"
 #include "menus/Menus.h"
 #include "panels/Palettes.h"
 #include "treeviews/TreeViewImpl.h"
@@ -230,9 +233,24 @@ bool UserInterface::RightClickRow(const WidgetID& root, const WidgetID& tree, in
 	return host::ui::ClickWidget(target, {}, true);
 }
 
-bool UserInterface::DoubleClickRow(const WidgetID& root, const WidgetID& tree, int32 row) {
+bool UserInterface::DoubleClickRow(const WidgetID& root, const WidgetID& tree, int32 row, const WidgetID& widget) {
 	Action action;
-	return host::ui::ClickWidget(RowInView(Tree(*this, root, tree), row), {}, false, 2);
+	IControlView* rowView = RowInView(Tree(*this, root, tree), row);
+	InterfacePtr<IPanelControlData> cells(rowView, IID_IPANELCONTROLDATA);
+	IControlView* target = widget.IsValid() && cells ? cells->FindWidget(widget, 9999) : rowView;
+	return host::ui::ClickWidget(target, {}, false, 2);
+}
+
+bool UserInterface::EditRowText(const WidgetID& root, const WidgetID& tree, int32 row, const std::string& text) {
+	{
+		Action action;
+		IControlView* inLineEdit = host::ui::InLineEditIn(RowInView(Tree(*this, root, tree), row));
+		if (!inLineEdit || !host::ui::ClickWidget(inLineEdit, {}, false, 2)) return false;
+	}
+	if (FocusedWidget() != kInLineEditBoxWidgetID) return false;
+	if (!text.empty()) Type(text);
+	else PressKey(Key::kBackspace);
+	return PressKey(Key::kReturn);
 }
 
 bool UserInterface::SelectRows(const WidgetID& root, const WidgetID& tree, const std::vector<int32>& rows) {
@@ -320,6 +338,21 @@ PMString UserInterface::HoverRowTip(const WidgetID& root, const WidgetID& tree, 
 
 void UserInterface::AnswerNext(const UserAnswer& answer) {
 	if (UserDialogs* ui = UserDialogs::Get()) ui->QueueAnswer(answer);
+}
+
+bool UserInterface::OpenDialog(const PluginID& plugin, RsrcID layout, const std::function<void(IPMUnknown*)>& input,
+							   bool wait) {
+	Action action;
+	InterfacePtr<IApplication> app(fHost.Session() ? fHost.Session()->QueryApplication() : nullptr);
+	InterfacePtr<IDialogMgr> dialogMgr(app, IID_IDIALOGMGR);
+	if (!dialogMgr) return false;
+	InterfacePtr<IDialog> dialog(
+		dialogMgr->CreateNewDialog(RsrcSpec(MLocaleSetting::GetLocale(), plugin, kViewRsrcType, layout), IDialog::kMovableModal));
+	if (!dialog) return false;
+	if (input) input(dialog);
+	dialog->Open();
+	if (wait) dialog->WaitForDialog();
+	return true;
 }
 
 std::size_t UserInterface::PendingAnswers() const {

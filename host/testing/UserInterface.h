@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -81,7 +82,11 @@ public:
 	int32 RowCount(const WidgetID& root, const WidgetID& tree) const;
 	bool ClickRow(const WidgetID& root, const WidgetID& tree, int32 row, const Modifiers& modifiers = {});
 	bool RightClickRow(const WidgetID& root, const WidgetID& tree, int32 row, const WidgetID& widget = kInvalidWidgetID);
-	bool DoubleClickRow(const WidgetID& root, const WidgetID& tree, int32 row);
+	// On the row, or on one of its widgets.
+	bool DoubleClickRow(const WidgetID& root, const WidgetID& tree, int32 row, const WidgetID& widget = kInvalidWidgetID);
+	// Edits the text of the row in place: a double click on its in-line edit, the text typed over the old one, and
+	// Return. False when the row holds no in-line edit or its edit did not start.
+	bool EditRowText(const WidgetID& root, const WidgetID& tree, int32 row, const std::string& text);
 	// A click on the first row, Cmd-clicks on the others; no rows: a click beside the rows.
 	bool SelectRows(const WidgetID& root, const WidgetID& tree, const std::vector<int32>& rows);
 	bool ScrollTree(const WidgetID& root, const WidgetID& tree, int32 firstRow);
@@ -106,6 +111,11 @@ public:
 	// button it lacks) is not done at all: AnswerOpenDialog then tells why in unfit, and a waiting answer's dialog or
 	// alert record tells it.
 	void AnswerNext(const UserAnswer& answer);
+	// Opens a plug-in's dialog from its layout as a menu action would, once input (given the dialog's boss) has put
+	// the dialog's input on it; with wait, the next answer waiting is its user's part, else it stays open for
+	// AnswerOpenDialog. False when the dialog cannot be made.
+	bool OpenDialog(const PluginID& plugin, RsrcID layout, const std::function<void(IPMUnknown* dialog)>& input = {},
+					bool wait = false);
 	std::size_t PendingAnswers() const;
 	bool AnswerOpenDialog(const UserAnswer& answer, std::string* unfit = nullptr);
 	bool IsDialogOpen() const;

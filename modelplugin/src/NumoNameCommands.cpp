@@ -308,14 +308,21 @@ private:
 	UID fContext = kInvalidUID;
 };
 
-// Item list: the document. Every reference that names the old table names the new one.
+// Item list: the document. Every reference that names the old table names the new one. Refused while a table
+// keeps the old name, one other than that of the new name: the rename it follows did not happen, and the formulas
+// would be turned away from a table that is there.
 class ReplaceContextNameInFormulasCmd final : public RenameInFormulasCmd {
 public:
 	using RenameInFormulasCmd::RenameInFormulasCmd;
 
 protected:
-	ErrorCode Check(IDataBase*, UID) override {
-		return numo::lang::IsValidTableName(fTo.GetText()) ? kSuccess : kNumoInvalidTableNameErrorCode;
+	ErrorCode Check(IDataBase* db, UID) override {
+		if (!numo::lang::IsValidTableName(fTo.GetText())) return kNumoInvalidTableNameErrorCode;
+		ContextMgrImpl* contexts = ContextMgrOf(db);
+		if (!contexts) return kInvalidParameterError;
+		const UIDRef oldHolder = contexts->FindContext(fFrom);
+		if (oldHolder.GetDataBase() && oldHolder != contexts->FindContext(fTo)) return kNumoTableNameExistsErrorCode;
+		return kSuccess;
 	}
 	bool Applies(IDataBase*, const IPMUnknown*) const override { return true; }
 	int Rewrite(std::u32string& text, const numo::lang::SyntaxTree& tree) const override {

@@ -217,6 +217,31 @@ TEST_F(TableFormulaTest, RenamingATableFollowsInTheFormulasThatNameIt) {
 	EXPECT_EQ(ContextName(UID(1)), "Global");
 }
 
+// Formulas follow a table's new name only once the table carries it: while another table keeps the old name (the
+// rename never happened), rewriting them would turn them away from a table that is there.
+TEST_F(TableFormulaTest, FormulasFollowANewTableNameOnlyOnceTheTableHasIt) {
+	const UID costs = Table(1, 2, {"10", ""});
+	const UID sales = Table(1, 1);
+	ASSERT_EQ(Name(costs, "Costs"), kSuccess);
+	ASSERT_EQ(Name(sales, "Sales"), kSuccess);
+	UID formula = kInvalidUID;
+	ASSERT_EQ(Formula(sales, 0, 0, "Costs.A1*2", &formula), kSuccess);
+	const auto replace = [&](const char* from, const char* to) {
+		return Process(kNumoReplaceContextNameInFormulasCmdBoss, UIDList(document), [&](ICommand* cmd) {
+			InterfacePtr<IWideStringData>(cmd, IID_INUMONEWWSTRINGDATA)->Set(WideString(to));
+			InterfacePtr<IWideStringData>(cmd, IID_INUMOOLDWSTRINGDATA)->Set(WideString(from));
+		});
+	};
+	InterfacePtr<INumoFormula> f(db, formula, IID_INUMOFORMULA);
+	EXPECT_EQ(replace("Costs", "Budget"), kNumoTableNameExistsErrorCode) << "Costs was never renamed";
+	EXPECT_EQ(replace("Costs", "Sales"), kNumoTableNameExistsErrorCode) << "the rename to a taken name failed";
+	EXPECT_EQ(Utf8(f->GetText()), "\"Costs\".A1 * 2");
+	EXPECT_EQ(Cell(sales, 0, 0), "20");
+	ASSERT_EQ(Name(costs, "COSTS"), kSuccess);
+	EXPECT_EQ(replace("Costs", "COSTS"), kSuccess) << "the table's own name in other letters";
+	EXPECT_EQ(Utf8(f->GetText()), "\"COSTS\".A1 * 2");
+}
+
 TEST_F(TableFormulaTest, TableNamesWithQuotesReadBackFromEveryForm) {
 	const UID quoted = Table(1, 2, {"7", ""});
 	const UID reader = Table(1, 1);

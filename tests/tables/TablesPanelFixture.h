@@ -6,11 +6,16 @@
 
 #include "CmdUtils.h"
 #include "DocumentTest.h"
+#include "IBoolData.h"
+#include "IDocument.h"
+#include "IIntData.h"
 #include "INumoContext.h"
 #include "INumoContextMgr.h"
+#include "INumoFormula.h"
 #include "INumoUISelectionSuite.h"
 #include "ISelectionManager.h"
 #include "IStringData.h"
+#include "IWideStringData.h"
 #include "InterfacePtr.h"
 #include "NumoModelIDs.h"
 #include "NumoUIFormulasPanelID.h"
@@ -57,6 +62,47 @@ protected:
 		host->AsOneEntry([&] { result = CmdUtils::ProcessCommand(cmd); });
 		return result;
 	}
+	// A formula made by the model's command at the end of the cell's text.
+	UID NewFormula(const UIDRef& table, const GridAddress& cell, const std::string& text) {
+		InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kNumoNewFormulaCmdBoss));
+		InterfacePtr<IIntData> at(cmd, IID_IINTDATA);
+		InterfacePtr<IWideStringData> formula(cmd, IID_IWIDESTRINGDATA);
+		if (!at || !formula) return kInvalidUID;
+		cmd->SetItemList(UIDList(builder->StoryOfTable(table)));
+		at->Set(builder->CellRange(table, cell).End());
+		formula->Set(WideString(text.c_str()));
+		ErrorCode result = kFailure;
+		host->AsOneEntry([&] { result = CmdUtils::ProcessCommand(cmd); });
+		return result == kSuccess ? cmd->GetItemList()->First() : kInvalidUID;
+	}
+	std::string FormulaText(UID formula) const {
+		InterfacePtr<INumoFormula> f(document.GetDataBase(), formula, IID_INUMOFORMULA);
+		return f ? f->GetText().GetUTF8String() : "<gone>";
+	}
+	bool SetLiveUpdates(bool on) {
+		InterfacePtr<IDocument> doc(document, IID_IDOCUMENT);
+		InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kNumoEnableLiveUpdatesCmdBoss));
+		InterfacePtr<IBoolData> flag(cmd, IID_IBOOLDATA);
+		if (!doc || !flag) return false;
+		cmd->SetItemList(UIDList(doc->GetDocWorkSpace()));
+		flag->Set(on);
+		ErrorCode result = kFailure;
+		host->AsOneEntry([&] { result = CmdUtils::ProcessCommand(cmd); });
+		return result == kSuccess;
+	}
+	// The commands of the rename chain processed since the last clear, by what they do.
+	std::vector<std::string> ChainCommands() const {
+		std::vector<std::string> done;
+		for (const testkit::ProcessedCommand& c : host->Commands()) {
+			const char* what = c.commandClass == kNumoSetContextNameCmdBoss				   ? "rename"
+							   : c.commandClass == kNumoReplaceContextNameInFormulasCmdBoss ? "rewrite"
+							   : c.commandClass == kNumoEvaluateFormulaCmdBoss			   ? "evaluate"
+																						   : nullptr;
+			if (what) done.push_back(std::string(what) + (c.result == kSuccess ? "" : " (failed)"));
+		}
+		return done;
+	}
+
 	std::string NameOf(const UIDRef& table) const {
 		InterfacePtr<INumoContext> context(table, IID_INUMOCONTEXT);
 		return context ? context->GetName().GetUTF8String() : "<none>";
@@ -64,13 +110,14 @@ protected:
 
 	bool ShowPanel() { return ui->ShowPanel(kPanel); }
 
-	// What the user sees: each row in view as its name, " | " and its page text.
+	// What the user sees: each row in view as its name (or the edit box that stands in for it), " | " and its page
+	// text.
 	std::vector<std::string> Rows() const {
 		std::vector<std::string> rows;
 		for (const testkit::RowState& row : ui->RowsInView(kPanel, kList)) {
 			std::string name, page;
 			for (const testkit::WidgetState& w : row.widgets) {
-				if (w.id == kNumoUITableNameTextWidgetID) name = w.text;
+				if ((w.id == kNumoUITableNameTextWidgetID || w.id == kInLineEditBoxWidgetID) && w.visible) name = w.text;
 				if (w.id == kNumoUITablePageTextWidgetID) page = w.text;
 			}
 			rows.push_back(name + " | " + page);

@@ -85,9 +85,10 @@ void DialogImpl::Open(IPMUnknown*) {
 	boss->AddRef();
 	windows->OpenDialogs().emplace_back(boss);
 	view->Show(kTrue);
-	windows->SetWindowShown(boss, true);
+	// The rows are made before the window counts as shown, so that the attachment below is their only one.
 	for (auto& widget : WidgetsBelow(view))
 		if (TreeViewMgrImpl* tree = TreeViewOf(widget)) tree->ChangeRoot(kFalse);
+	windows->SetWindowShown(boss, true);
 	AttachObservers(view);
 	if (fOpen) FocusFirstField(view);
 }

@@ -109,8 +109,9 @@ bool ShowPalette(const WidgetID& panel) {
 	EntryScope entry;
 	palette->shown = true;
 	view->Show(kTrue);
-	Windows::Get()->SetWindowShown(BossOf(view), true);
+	// The rows are made before the window counts as shown, so that the attachment below is their only one.
 	FillTreeViews(view);
+	Windows::Get()->SetWindowShown(BossOf(view), true);
 	AttachObservers(view);
 	return true;
 }

@@ -187,3 +187,51 @@ TEST_F(TreeViewTest, ARowsTipIsAskedOfTheWidgetUnderTheMouse) {
 	EXPECT_EQ(user->HoverRowTip(kFakePanelWidgetID, kTree, 7, kRowText).GetUTF8String(), "") << "no tip on that cell";
 	EXPECT_EQ(user->HoverRowTip(kFakePanelWidgetID, kTree, 70, kRowTip).GetUTF8String(), "") << "no such row";
 }
+
+// The observers of rows made when a panel is shown are attached once, as those of rows made later are.
+TEST_F(TreeViewTest, TheObserversOfRowsAreAttachedOnce) {
+	Show(3);
+	EXPECT_EQ(State().rowAttaches, 3);
+	State().items.resize(4);
+	Mgr()->ChangeRoot(kFalse);
+	EXPECT_EQ(State().rowAttaches, 4) << "the new row's";
+	ASSERT_TRUE(user->HidePanel(kFakePanelWidgetID));
+	EXPECT_EQ(State().rowDetaches, 4);
+}
+
+// A click on the text of a selected row edits it in place: an edit box stands in for the text; Return, Enter and
+// the loss of the key focus commit what it holds, Escape leaves the text as it was.
+TEST_F(TreeViewTest, ASelectedRowsTextIsEditedInPlace) {
+	Show(3);
+	// A double click on the text: its first click selects the row, its second starts the edit.
+	const auto clickText = [&](int32 row) { return user->DoubleClickRow(kFakePanelWidgetID, kTree, row, kRowText); };
+	const auto commits = [&] {
+		std::vector<std::string> heard;
+		for (const std::string& line : State().log)
+			if (line.rfind("commit", 0) == 0) heard.push_back(line);
+		return heard;
+	};
+	ASSERT_TRUE(user->ClickRow(kFakePanelWidgetID, kTree, 1));
+	ASSERT_TRUE(user->ClickRow(kFakePanelWidgetID, kTree, 1));
+	EXPECT_NE(user->FocusedWidget(), kInLineEditBoxWidgetID) << "a click on the row beside its text edits nothing";
+	ASSERT_TRUE(clickText(2));
+	ASSERT_EQ(user->FocusedWidget(), kInLineEditBoxWidgetID);
+	ASSERT_TRUE(user->Type("Two"));
+	ASSERT_TRUE(user->PressKey(testkit::UserInterface::Key::kReturn));
+	EXPECT_EQ(commits(), (std::vector<std::string>{"commit Two"}));
+	EXPECT_EQ(RowTexts()[2], "Two");
+
+	ASSERT_TRUE(clickText(2));
+	ASSERT_TRUE(user->Type("Gone"));
+	ASSERT_TRUE(user->PressKey(testkit::UserInterface::Key::kEscape));
+	EXPECT_EQ(RowTexts()[2], "Two");
+	ASSERT_TRUE(clickText(2));
+	ASSERT_TRUE(user->PressKey(testkit::UserInterface::Key::kEnter));
+	ASSERT_TRUE(clickText(2));
+	ASSERT_TRUE(user->Type("Left"));
+	ASSERT_TRUE(user->Focus(kFakePanelWidgetID, kFieldB));
+	EXPECT_EQ(commits(), (std::vector<std::string>{"commit Two", "commit Two", "commit Left"}))
+		<< "an unchanged text is committed too; Escape commits nothing";
+	EXPECT_EQ(RowTexts()[2], "Left");
+	EXPECT_EQ(State().rowAttaches - State().rowDetaches, 3) << "the edit boxes came and went";
+}

@@ -14,9 +14,11 @@
 #include "IPanelDetailController.h"
 #include "IStringData.h"
 #include "ISubject.h"
+#include "ITextControlData.h"
 #include "ITip.h"
 #include "ITreeNodeIDData.h"
 #include "IWidgetParent.h"
+#include "InLineEditObserver.h"
 #include "IntNodeID.h"
 #include "InterfacePtr.h"
 #include "ListTreeViewAdapter.h"
@@ -38,6 +40,7 @@ constexpr ImplementationID kFakeTipImpl{0x9B65};
 constexpr ImplementationID kFakeDialogControllerImpl{0x9B66};
 constexpr ImplementationID kFakeTwoLevelAdapterImpl{0x9B67};
 constexpr ImplementationID kFakePanelViewImpl{0x9B68};
+constexpr ImplementationID kFakeRowTextObserverImpl{0x9B69};
 
 // The widgets the panel's observer hears, with the protocol of each.
 const std::vector<std::pair<WidgetID, PMIID>>& Attachments() {
@@ -64,6 +67,25 @@ public:
 	void Update(const ClassID& change, ISubject* subject, const PMIID& protocol, void*) override {
 		InterfacePtr<IControlView> view(subject, IID_ICONTROLVIEW);
 		FakeState::Get().log.push_back(Heard(view ? view->GetWidgetID() : kInvalidWidgetID, protocol, change));
+	}
+};
+
+// Hears the commits of a row's text.
+class FakeRowTextObserver : public InLineEditObserver {
+public:
+	explicit FakeRowTextObserver(IPMUnknown* boss) : InLineEditObserver(boss) {}
+	void AutoAttach() override {
+		++FakeState::Get().rowAttaches;
+		if (InterfacePtr<ISubject> subject(this, IID_ISUBJECT); subject) subject->AttachObserver(this, IID_ITEXTCONTROLDATA);
+	}
+	void AutoDetach() override {
+		++FakeState::Get().rowDetaches;
+		if (InterfacePtr<ISubject> subject(this, IID_ISUBJECT); subject) subject->DetachObserver(this, IID_ITEXTCONTROLDATA);
+	}
+	void Update(const ClassID& change, ISubject* subject, const PMIID& protocol, void*) override {
+		if (change != kTextCommittedMessage) return;
+		InterfacePtr<ITextControlData> text(subject, IID_ITEXTCONTROLDATA);
+		FakeState::Get().log.push_back("commit " + (text ? text->GetString().GetUTF8String() : std::string()));
 	}
 };
 
@@ -239,6 +261,7 @@ std::vector<PlugInResources> Resources() {
 				 {{IID_ITREEVIEWHIERARCHYADAPTER, kFakeTwoLevelAdapterImpl}, {IID_ITREEVIEWWIDGETMGR, kFakeRowMgrImpl}},
 				 "kFakeTwoLevelTreeBoss"},
 		ClassDef{kFakeTipTextBoss, kStaticTextWidgetBoss, {{IID_ITIP, kFakeTipImpl}}, "kFakeTipTextBoss"},
+		ClassDef{kFakeRowTextBoss, kInLineEditWidgetBoss, {{IID_IOBSERVER, kFakeRowTextObserverImpl}}, "kFakeRowTextBoss"},
 		ClassDef{kFakeDialogBoss, kDialogBoss,
 				 {{IID_IDIALOGCONTROLLER, kFakeDialogControllerImpl}, {IID_ISTRINGDATA, kStringDataImpl}},
 				 "kFakeDialogBoss"},
@@ -267,7 +290,7 @@ std::vector<PlugInResources> Resources() {
 		ViewDef{kFakeRowRsrcID,
 				Of(WidgetKind::kTreeNode, kInvalidWidgetID, PMRect(0, 0, 300, 20), {}, kInvalidClass,
 				   {Of(WidgetKind::kIcon, kTreeNodeExpanderWidgetID, PMRect(0, 0, 16, 20)),
-					Text(kRowText, PMRect(20, 0, 200, 20)), Text(kRowTip, PMRect(200, 0, 300, 20), "?", kFakeTipTextBoss)})},
+					Text(kRowText, PMRect(20, 0, 200, 20), {}, kFakeRowTextBoss), Text(kRowTip, PMRect(200, 0, 300, 20), "?", kFakeTipTextBoss)})},
 		ViewDef{kFakeDialogRsrcID,
 				Of(WidgetKind::kDialog, kDialogRoot, PMRect(0, 0, 300, 150), "qy14f7kFakeDialogTitleKey", kFakeDialogBoss,
 				   {Of(WidgetKind::kEditBox, kDialogField, PMRect(10, 10, 200, 30)),
@@ -294,3 +317,4 @@ REGISTER_PMINTERFACE(uifakes::FakeTwoLevelAdapter, uifakes::kFakeTwoLevelAdapter
 REGISTER_PMINTERFACE(uifakes::FakeRowMgr, uifakes::kFakeRowMgrImpl);
 REGISTER_PMINTERFACE(uifakes::FakeTip, uifakes::kFakeTipImpl);
 REGISTER_PMINTERFACE(uifakes::FakeDialogController, uifakes::kFakeDialogControllerImpl);
+REGISTER_PMINTERFACE(uifakes::FakeRowTextObserver, uifakes::kFakeRowTextObserverImpl);

@@ -19,6 +19,8 @@ constexpr ClassID kFakeTreeBoss{0x9B43};
 constexpr ClassID kFakeTwoLevelTreeBoss{0x9B44};
 constexpr ClassID kFakeTipTextBoss{0x9B45};
 constexpr ClassID kFakeDialogBoss{0x9B46};
+// The text of a fake row: an in-line edit whose observer counts its attachments and hears its commits.
+constexpr ClassID kFakeRowTextBoss{0x9B47};
 
 constexpr WidgetID kFakePanelWidgetID{0x9B80};
 constexpr WidgetID kFieldA{0x9B81};  // its handler refuses to give up the key focus when told to
@@ -58,6 +60,8 @@ struct FakeState {
 	int32 detaches = 0;
 	std::function<void()> onApply;           // the dialog's OK
 	int32 detailDirtied = 0;
+	int32 rowAttaches = 0;                   // the rows' text observers
+	int32 rowDetaches = 0;
 	static FakeState& Get();
 	void Reset();
 };
