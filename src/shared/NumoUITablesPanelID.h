@@ -1,13 +1,13 @@
 #pragma once
 
+#include "NumoUIDialogID.h"
 #include "NumoUIID.h"
 
 // The Tables panel and the dialogs of its tables: Rename Table, Sort and Create Report. Widgets, layouts, icons and
 // texts; the menu actions that open the dialogs find them by these IDs. Their boss classes take 0x14F7F0 to 0x14F7FF
 // (and the Sort dialog's 0x14F738).
 
-// The Tables panel and a row of its list.
-constexpr WidgetID kNumoUITablesPanelWidgetID{0x14F788};
+// The Tables panel (its WidgetID and the dialogs' layouts are with the other dialogs') and a row of its list.
 constexpr WidgetID kNumoUITableCountInfoTextWidgetID{0x14F701};
 constexpr WidgetID kNumoUITableNameTextWidgetID{0x14F790};
 constexpr WidgetID kNumoUITablePageTextWidgetID{0x14F791};
@@ -41,9 +41,6 @@ constexpr WidgetID kNumoUIReportCheckBoxWidgetID{0x14F72D};
 
 // Layouts ('VIEW' resources of the plug-in) and icons.
 constexpr RsrcID kNumoUITablesPanelRsrcID = 2001;
-constexpr RsrcID kNumoUIRenameTableDialogRsrcID = 4000;
-constexpr RsrcID kNumoUISortDialogRsrcID = 4009;
-constexpr RsrcID kNumoUICreateReportDialogRsrcID = 4010;
 constexpr RsrcID kNumoUITableListNodeRsrcID = 5000;
 constexpr RsrcID kNumoUISortLevelNodeRsrcID = 5009;
 constexpr RsrcID kNumoUIReportNodeRsrcID = 5010;
