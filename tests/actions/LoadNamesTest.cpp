@@ -149,8 +149,14 @@ TEST_F(LoadNamesTest, WhatCannotBeLoadedIsSaidAndChangesNothing) {
 		EXPECT_TRUE(Names().empty()) << c.what << ": the table's own names are never loaded";
 		EXPECT_EQ(OpenDocuments(), open) << c.what;
 	}
-	// A file that does not open, and a cancelled dialog, end quietly.
+	// A file that does not open: the host says why, once, and nothing is loaded.
 	Load(folder + "/missing.numo");
+	const std::vector<std::string> refused = Alerts();
+	ASSERT_EQ(refused.size(), 1u);
+	EXPECT_EQ(refused.front().rfind("error: ", 0), 0u) << refused.front();
+	EXPECT_NE(refused.front().find("missing.numo"), std::string::npos) << refused.front();
+	EXPECT_TRUE(Names().empty());
+	// A cancelled dialog ends quietly.
 	ui->AnswerNext(testkit::UserAnswer::Cancel());
 	ASSERT_TRUE(testkit::UserMenus::Choose(kNumoUIMainMenuPath, kNumoUILoadNamesActionID));
 	EXPECT_TRUE(Alerts().empty());

@@ -1,6 +1,9 @@
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "CAlert.h"
+#include "core/RuntimeListener.h"
 #include "dialogs/UserAnswer.h"
 #include "dialogs/UserDialogs.h"
 #include "widgets/WidgetSnapshot.h"
@@ -32,6 +35,17 @@ int16 RunAlert(AlertRecord::Kind kind, const PMString& message, const std::vecto
 	if (ui) ui->Alerts().push_back(std::move(record));
 	return chosen;
 }
+
+// A document file that the user asked to open and that cannot be read: the host tells why in an error alert.
+class OpenRefusals : public RuntimeListener {
+public:
+	void DocumentOpenRefused(const std::string& why) override {
+		PMString message(why.c_str(), PMString::kNoTranslateDuringCall);
+		message.SetTranslatable(kFalse);
+		CAlert::ErrorAlert(message);
+	}
+};
+const RuntimeListenerRegistrar gOpenRefusals(88, [](HostContext&) { return std::make_unique<OpenRefusals>(); });
 
 }  // namespace
 }  // namespace ui

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class IDataBase;
@@ -22,6 +23,8 @@ public:
 	virtual void BeforeQuit(HostContext&) {}
 	// A document's views are to be drawn again (the document-views utility was asked).
 	virtual void ViewsInvalidated(const IDataBase*) {}
+	// A document file that was to be opened with the user in front could not be: the user is to be told why.
+	virtual void DocumentOpenRefused(const std::string&) {}
 };
 
 using RuntimeListenerFactory = std::function<std::unique_ptr<RuntimeListener>(HostContext&)>;

@@ -208,11 +208,17 @@ public:
 		if (document) *document = ref;
 		return ref.GetDataBase() ? kSuccess : kFailure;
 	}
-	ErrorCode Open(UIDRef* document, const IDFile& file, int32, int32, bool16 makeFront, int32, int32) override {
+	ErrorCode Open(UIDRef* document, const IDFile& file, int32 uiFlags, int32, bool16 makeFront, int32, int32) override {
 		fLastError.clear();
 		UIDRef ref = Docs().Open(file, makeFront != 0, &fLastError);
 		if (document) *document = ref;
-		return ref.GetDataBase() ? kSuccess : kFailure;
+		if (ref.GetDataBase()) return kSuccess;
+		// With the user in front the host says why, as its own Open command does; a caller that suppresses the
+		// interface reads the reason itself.
+		if (uiFlags == kFullUI)
+			if (HostContext* host = HostContext::Current())
+				host->ForEachListener([this](RuntimeListener& l) { l.DocumentOpenRefused(fLastError); });
+		return kFailure;
 	}
 	ErrorCode Save(const UIDRef& document, const IDFile& file, UIFlags) override {
 		fLastError.clear();

@@ -2,7 +2,10 @@
 #include <vector>
 
 #include "CAlert.h"
+#include "IDFile.h"
+#include "IDocumentCommands.h"
 #include "UIFixture.h"
+#include "UtilsBoss.h"
 
 using testkit::UserAnswer;
 
@@ -52,4 +55,20 @@ TEST_F(AlertTest, AYesNoAlertTakesTheAnswerGiven) {
 		EXPECT_EQ(user->Alerts().back().buttons, (std::vector<std::string>{"Yes", "No"})) << c.what;
 	}
 	EXPECT_EQ(user->PendingAnswers(), 0u);
+}
+
+// A document file that cannot be opened: with the user in front the host says why in one error alert; a caller
+// that suppresses the interface is told by the result and the last error alone.
+TEST_F(AlertTest, AFileThatCannotBeOpenedIsToldWithTheUserInFront) {
+	Utils<IDocumentCommands> commands;
+	ASSERT_TRUE(commands);
+	const IDFile missing("/nonexistent/folder/missing.numo");
+	UIDRef opened;
+	EXPECT_NE(commands->Open(&opened, missing, kSuppressUI), kSuccess);
+	EXPECT_TRUE(user->Alerts().empty());
+	EXPECT_NE(commands->Open(&opened, missing, kFullUI), kSuccess);
+	ASSERT_EQ(user->Alerts().size(), 1u);
+	EXPECT_EQ(user->Alerts()[0].kind, AlertRecord::Kind::kError);
+	EXPECT_EQ(user->Alerts()[0].shown, commands->GetLastErrorMessage().GetUTF8String());
+	EXPECT_NE(user->Alerts()[0].shown.find("missing.numo"), std::string::npos);
 }
