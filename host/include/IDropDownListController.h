@@ -13,4 +13,7 @@ public:
 	virtual void Select(int32 index, bool16 invalidate = kTrue, bool16 notify = kTrue) = 0;
 	// -1 when none is chosen.
 	virtual int32 GetSelected() const = 0;
+	// After the entries were made again: the chosen entry stays chosen when keepSelection says so and it is still
+	// there, else none is; notify tells a change of the choice.
+	virtual void Refresh(bool16 invalidate = kTrue, bool16 keepSelection = kTrue, bool16 notify = kTrue) = 0;
 };

@@ -32,6 +32,7 @@ constexpr PMIID IID_ICOLUMNHEADERCLICK{0x6BB};  // the protocol of a click on a 
 constexpr PMIID IID_ISTRINGLISTCONTROLDATA{0x637};
 constexpr PMIID IID_IUIFONTSPEC{0x656};
 constexpr PMIID IID_IDROPDOWNLISTCONTROLLER{0x636};
+constexpr PMIID IID_ISTYLEGROUPLISTCONTROLDATA{0x6AA};
 
 // Messages: the change of a widget's broadcast.
 constexpr ClassID kTrueStateMessage{0x767};      // on IID_ITRISTATECONTROLDATA: selected, or a button pressed
@@ -75,6 +76,7 @@ constexpr ClassID kDropDownListWidgetBoss{0x95B1};
 // edit box that stands in for it while its text is edited.
 constexpr ClassID kInLineEditWidgetBoss{0x95B8};
 constexpr ClassID kInLineEditBoxWidgetBoss{0x95B9};
+constexpr ClassID kStyleGroupDropDownWidgetBoss{0x95B2};
 
 // Implementations of the host's widgets.
 constexpr ImplementationID kControlViewImpl{0x9570};
@@ -110,6 +112,8 @@ constexpr ImplementationID kColumnWidthListImpl{0x95C0};
 constexpr ImplementationID kStringListControlDataImpl{0x95C1};
 constexpr ImplementationID kDropDownListControllerImpl{0x95C2};
 constexpr ImplementationID kUIFontSpecImpl{0x95C3};
+constexpr ImplementationID kStyleGroupListControlDataImpl{0x95C4};
+constexpr ImplementationID kStyleGroupListControllerImpl{0x95C5};
 
 // Tree node types.
 constexpr int32 kUIDNodeIDType = 0x601;

@@ -43,7 +43,7 @@ private:
 	std::vector<PMString> fStrings;
 };
 
-class DropDownListController final : public CPMUnknown<IDropDownListController> {
+class DropDownListController : public CPMUnknown<IDropDownListController> {
 public:
 	using CPMUnknown::CPMUnknown;
 
@@ -55,13 +55,30 @@ public:
 		if (invalidate)
 			if (InterfacePtr<IControlView> view(this, IID_ICONTROLVIEW); view) view->Invalidate();
 		if (!changed || !notify) return;
-		if (InterfacePtr<ISubject> subject(this, IID_ISUBJECT); subject)
-			subject->Change(kPopupChangeStateMessage, IID_IDROPDOWNLISTCONTROLLER, this);
+		if (InterfacePtr<ISubject> subject(this, IID_ISUBJECT); subject) Tell(subject);
 	}
 	int32 GetSelected() const override { return fSelected; }
+	void Refresh(bool16 invalidate, bool16 keepSelection, bool16 notify) override {
+		Select(keepSelection ? fSelected : -1, invalidate, notify);
+	}
+
+protected:
+	virtual void Tell(ISubject* subject) { subject->Change(kPopupChangeStateMessage, IID_IDROPDOWNLISTCONTROLLER, this); }
 
 private:
 	int32 fSelected = -1;
+};
+
+// A style list tells its choice also as a change of its panel data, the protocol its observers attach under.
+class StyleGroupListController final : public DropDownListController {
+public:
+	using DropDownListController::DropDownListController;
+
+protected:
+	void Tell(ISubject* subject) override {
+		DropDownListController::Tell(subject);
+		subject->Change(kPopupChangeStateMessage, IID_IPANELCONTROLDATA, this);
+	}
 };
 
 }  // namespace
@@ -70,3 +87,4 @@ private:
 
 REGISTER_PMINTERFACE(host::ui::StringListControlData, kStringListControlDataImpl);
 REGISTER_PMINTERFACE(host::ui::DropDownListController, kDropDownListControllerImpl);
+REGISTER_PMINTERFACE(host::ui::StyleGroupListController, kStyleGroupListControllerImpl);
