@@ -6,7 +6,7 @@ packages=(
   g++ cmake ninja-build
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libicu-dev nlohmann-json3-dev
-  libcairo2-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core
+  libcairo2-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core poppler-utils
   clang libclang-rt-dev clang-format
 )
 

@@ -18,6 +18,11 @@ constexpr PMIID IID_IDRWEVTDISPATCHER{0x9903};
 constexpr PMIID IID_IFONTMGR{0x9904};
 constexpr PMIID IID_IPMFONT{0x9905};
 constexpr PMIID IID_IFONTINSTANCE{0x9906};
+constexpr PMIID IID_IPRINTDATA{0x9907};
+constexpr PMIID IID_IPRINTPARTICIPANT{0x9908};
+
+// The service whose providers take part in printing (IPrintParticipant).
+constexpr ServiceID kPrintParticipantService{0x9930};
 
 // Boss classes.
 constexpr ClassID kPMFontBoss{0x9910};
@@ -31,3 +36,4 @@ constexpr ImplementationID kFontInstanceImpl{0x9922};
 constexpr ImplementationID kShapeImpl{0x9923};
 constexpr ImplementationID kDrwEvtDispatcherImpl{0x9924};
 constexpr ImplementationID kGraphicsPortImpl{0x9925};
+constexpr ImplementationID kPrintDataImpl{0x9926};

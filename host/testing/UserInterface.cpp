@@ -6,6 +6,8 @@
 #include "IKeyFocus.h"
 #include "InterfacePtr.h"
 #include "core/HostEntry.h"
+#include "dialogs/PrintDialog.h"
+#include "dialogs/StyleOptionsDialog.h"
 #include "dialogs/UserDialogs.h"
 #include "events/EventDispatch.h"
 #include "events/InLineEdit.h"
@@ -417,6 +419,19 @@ std::map<WidgetID, host::ui::PanelBytes> UserInterface::SavedPanelData() const {
 void UserInterface::RestorePanelData(const std::map<WidgetID, host::ui::PanelBytes>& data) {
 	InterfacePtr<host::ui::IPanelDataStore> store(host::ui::QuerySessionPanelDataStore());
 	if (store) store->SetAll(data);
+}
+
+IDialog::Outcome UserInterface::EditParagraphStyle(const UIDRef& style) {
+	Action action;
+	return host::ui::OpenParaStyleOptions(style);
+}
+
+IDialog::Outcome UserInterface::Print(const UIDRef& document, const std::string& path, std::string* error) {
+	Action action;
+	std::string why;
+	const IDialog::Outcome outcome = host::ui::PrintWithDialog(document, path, &why);
+	if (error) *error = why;
+	return outcome;
 }
 
 }  // namespace testkit

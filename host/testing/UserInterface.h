@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "IControlView.h"
+#include "IDialog.h"
 #include "IPanelControlData.h"
 #include "PMString.h"
 #include "TestHost.h"
+#include "UIDRef.h"
 #include "dialogs/UserAnswer.h"
 #include "dragdrop/DragAndDrop.h"
 #include "events/HostEvent.h"
@@ -122,6 +124,11 @@ public:
 	const std::vector<AlertRecord>& Alerts() const;
 	const std::vector<DialogRecord>& Dialogs() const;
 	void ClearRecords();
+
+	// The host's selectable dialogs, modal: the answers come from the queue. The paragraph style's options; the
+	// Print dialog on a document, whose OK prints it into a PDF file at the path (error then tells why it did not).
+	IDialog::Outcome EditParagraphStyle(const UIDRef& style);
+	IDialog::Outcome Print(const UIDRef& document, const std::string& path, std::string* error = nullptr);
 
 	// What the user sees.
 	ViewSnapshot Read(const WidgetID& root) const;

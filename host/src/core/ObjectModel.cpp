@@ -96,11 +96,14 @@ bool ClassRegistry::AddFactories(const std::vector<ImplementationFactory>& facto
 
 void ClassRegistry::AddResources(const PlugInResources& resources) {
 	fClassDefs.insert(fClassDefs.end(), resources.classes.begin(), resources.classes.end());
+	fClassPlugins.resize(fClassDefs.size(), resources.pluginID);
 	fAddIns.insert(fAddIns.end(), resources.addIns.begin(), resources.addIns.end());
 }
 
 bool ClassRegistry::Resolve(std::string* error) {
 	std::map<ClassID, const ClassDef*> defs;
+	std::map<ClassID, PluginID> plugins;
+	for (std::size_t i = 0; i < fClassDefs.size(); ++i) plugins.emplace(fClassDefs[i].id, fClassPlugins[i]);
 	for (const ClassDef& def : fClassDefs) {
 		if (!defs.emplace(def.id, &def).second) {
 			*error = "class " + Hex(def.id.Get()) + " (" + def.name + ") is declared twice";
@@ -148,6 +151,7 @@ bool ClassRegistry::Resolve(std::string* error) {
 		auto resolved = std::make_unique<ResolvedClass>();
 		resolved->id = id;
 		resolved->name = def->name;
+		resolved->plugin = plugins[id];
 		for (const auto& [iid, impl] : entries) {
 			const ImplementationFactory* factory = FindFactory(impl);
 			if (!factory) {

@@ -32,6 +32,7 @@ struct ResolvedInterface {
 struct ResolvedClass {
 	ClassID id;
 	std::string name;
+	PluginID plugin;  // whose resources declare the class: its layouts are that plug-in's
 	std::vector<ResolvedInterface> interfaces;
 
 	int32 Find(const PMIID& iid) const;
@@ -89,6 +90,7 @@ private:
 	};
 	std::unordered_map<ImplementationID, Source> fFactories;
 	std::vector<ClassDef> fClassDefs;
+	std::vector<PluginID> fClassPlugins;  // of fClassDefs, one each
 	std::vector<AddInDef> fAddIns;
 	std::map<ClassID, std::unique_ptr<ResolvedClass>> fClasses;
 	std::vector<const ResolvedClass*> fAllClasses;

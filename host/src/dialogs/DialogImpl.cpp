@@ -11,6 +11,7 @@
 #include "IWindow.h"
 #include "PlugInRegistration.h"
 #include "core/HostEntry.h"
+#include "dialogs/SelectableDialog.h"
 #include "dialogs/UserAnswer.h"
 #include "dialogs/UserDialogs.h"
 #include "treeviews/TreeViewImpl.h"
@@ -76,7 +77,7 @@ void DialogImpl::Open(IPMUnknown*) {
 	fRecord = static_cast<int32>(dialogs->Dialogs().size());
 	dialogs->Dialogs().push_back(std::move(record));
 
-	if (InterfacePtr<IDialogController> controller(this, IID_IDIALOGCONTROLLER); controller)
+	for (const InterfacePtr<IDialogController>& controller : ControllersOf(this))
 		controller->InitializeDialogFields(ActiveContext());
 	if (KeyBoardImpl* keyboard = HostKeyBoard(); keyboard && fType == kMovableModal) keyboard->EnterModal();
 	fOpen = true;
@@ -124,6 +125,9 @@ void DialogImpl::Close(Outcome outcome) {
 	InterfacePtr<IControlView> view(this, IID_ICONTROLVIEW);
 	fOpen = false;
 	fOutcome = outcome == kStillOpen ? kClosed : outcome;
+	if (fOutcome != kOK)
+		for (const InterfacePtr<IDialogController>& controller : ControllersOf(this))
+			if (auto* listener = dynamic_cast<CancelListener*>(controller.get())) listener->DialogCancelled();
 	if (DialogRecord* record = RecordAt(fRecord)) {
 		record->closing = Snapshot(view);
 		record->outcome = fOutcome;
@@ -153,18 +157,23 @@ void EndDialogWithOK(IPMUnknown* dialogBoss) {
 	InterfacePtr<IDialog> dialog(dialogBoss, IID_IDIALOG);
 	if (!dialog || !dialog->IsOpen()) return;
 	EntryScope entry;
-	if (InterfacePtr<IDialogController> controller(dialogBoss, IID_IDIALOGCONTROLLER); controller) {
+	// OK ends the entry of the field being typed into, as a click elsewhere would: its text is judged first.
+	EndFieldEntry(dialogBoss);
+	if (!dialog->IsOpen()) return;
+	const std::vector<InterfacePtr<IDialogController>> controllers = ControllersOf(dialogBoss);
+	for (const InterfacePtr<IDialogController>& controller : controllers) {
 		const WidgetID refused = controller->ValidateDialogFields(ActiveContext());
-		if (refused.IsValid()) {
-			if (auto* impl = dynamic_cast<DialogImpl*>(dialog.get())) impl->RecordRefusal(refused);
-			InterfacePtr<IPanelControlData> panel(dialogBoss, IID_IPANELCONTROLDATA);
-			if (panel && panel->SetKeyboardFocus(refused))
-				if (InterfacePtr<IEditBoxAttributes> box(panel->FindWidget(refused, 9999), IID_IEDITBOXATTRIBUTES); box)
-					box->SelectAll();
-			return;
-		}
-		controller->ApplyDialogFields(ActiveContext(), kOKButtonWidgetID);
+		if (!refused.IsValid()) continue;
+		if (auto* impl = dynamic_cast<DialogImpl*>(dialog.get())) impl->RecordRefusal(refused);
+		ShowPanelHolding(dialogBoss, refused);
+		InterfacePtr<IPanelControlData> panel(dialogBoss, IID_IPANELCONTROLDATA);
+		if (panel && panel->SetKeyboardFocus(refused))
+			if (InterfacePtr<IEditBoxAttributes> box(panel->FindWidget(refused, 9999), IID_IEDITBOXATTRIBUTES); box)
+				box->SelectAll();
+		return;
 	}
+	for (const InterfacePtr<IDialogController>& controller : controllers)
+		controller->ApplyDialogFields(ActiveContext(), kOKButtonWidgetID);
 	if (dialog->IsOpen()) dialog->Close(IDialog::kOK);
 }
 

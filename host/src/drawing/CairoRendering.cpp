@@ -1,12 +1,14 @@
 // Pictures of pages: the rendering backend on cairo, with the faces FreeType reads. The only file of the host that
 // knows cairo.
 #include <cairo-ft.h>
+#include <cairo-pdf.h>
 #include <cairo.h>
 
 #include <cmath>
 #include <filesystem>
 #include <map>
 
+#include "IDrwEvtHandler.h"
 #include "InterfacePtr.h"
 #include "drawing/GraphicsPort.h"
 #include "drawing/PageDrawing.h"
@@ -124,6 +126,38 @@ bool RenderPagePng(IDataBase* db, UID page, const std::string& path, PMReal scal
 	}
 	cairo_destroy(cr);
 	const cairo_status_t written = cairo_surface_write_to_png(surface, path.c_str());
+	cairo_surface_destroy(surface);
+	if (written != CAIRO_STATUS_SUCCESS) return fail(std::string("the file cannot be written: ") + cairo_status_to_string(written));
+	return true;
+}
+
+bool RenderPagesPdf(IDataBase* db, const std::vector<UID>& pages, const std::string& path, std::string* error) {
+	auto fail = [&](const std::string& why) {
+		if (error) *error = why;
+		return false;
+	};
+	const std::filesystem::path file(path);
+	std::error_code ec;
+	const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+	if (!std::filesystem::is_directory(folder, ec)) return fail("the folder " + folder.string() + " does not exist");
+	cairo_surface_t* surface = cairo_pdf_surface_create(path.c_str(), kPageWidth, kPageHeight);
+	if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+		const std::string why = cairo_status_to_string(cairo_surface_status(surface));
+		cairo_surface_destroy(surface);
+		return fail("the file cannot be written: " + why);
+	}
+	cairo_t* cr = cairo_create(surface);
+	{
+		// Points are the PDF's own unit: one to one.
+		InterfacePtr<IGraphicsPort> port(NewPort(std::make_unique<CairoBackend>(cr, 1)));
+		for (UID page : pages) {
+			DrawPage(db, page, port, PMMatrix(), DrawEventData::kDrawingForOutput);
+			cairo_show_page(cr);
+		}
+	}
+	cairo_destroy(cr);
+	cairo_surface_finish(surface);
+	const cairo_status_t written = cairo_surface_status(surface);
 	cairo_surface_destroy(surface);
 	if (written != CAIRO_STATUS_SUCCESS) return fail(std::string("the file cannot be written: ") + cairo_status_to_string(written));
 	return true;

@@ -23,6 +23,10 @@ void DrawPage(IDataBase* document, UID page, IGraphicsPort* port, const PMMatrix
 // would be too large or the file cannot be written.
 bool RenderPagePng(IDataBase* document, UID page, const std::string& path, PMReal scale, std::string* error);
 
+// Writes the pages, in order, as the pages of a PDF file, drawn for output (adornments of the screen left out).
+// False, with why, when the file cannot be written.
+bool RenderPagesPdf(IDataBase* document, const std::vector<UID>& pages, const std::string& path, std::string* error);
+
 // The largest picture RenderPagePng makes, in pixels.
 constexpr int64 kMaxPicturePixels = 64LL * 1024 * 1024;
 
