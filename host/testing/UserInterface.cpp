@@ -7,6 +7,7 @@
 #include "InterfacePtr.h"
 #include "core/HostEntry.h"
 #include "dialogs/PrintDialog.h"
+#include "dialogs/SelectableDialog.h"
 #include "dialogs/StyleOptionsDialog.h"
 #include "dialogs/UserDialogs.h"
 #include "events/EventDispatch.h"
@@ -424,6 +425,17 @@ void UserInterface::RestorePanelData(const std::map<WidgetID, host::ui::PanelByt
 IDialog::Outcome UserInterface::EditParagraphStyle(const UIDRef& style) {
 	Action action;
 	return host::ui::OpenParaStyleOptions(style);
+}
+
+IDialog::Outcome UserInterface::OpenDialog(const PluginID& plugin, RsrcID rsrc,
+											const std::function<void(IPMUnknown*)>& prepare) {
+	Action action;
+	InterfacePtr<IDialog> dialog(host::ui::NewModalDialog(rsrc, plugin));
+	if (!dialog) return IDialog::kStillOpen;
+	if (prepare) prepare(dialog->GetDialogPanel());
+	dialog->Open();
+	dialog->WaitForDialog();
+	return dialog->GetOutcome();
 }
 
 IDialog::Outcome UserInterface::Print(const UIDRef& document, const std::string& path, std::string* error) {

@@ -15,8 +15,8 @@
 #include "InterfacePtr.h"
 #include "PlugInRegistration.h"
 #include "core/HostResourceRegistrar.h"
-#include "drawing/PageDrawing.h"
 #include "dialogs/SelectableDialog.h"
+#include "drawing/PageDrawing.h"
 #include "drawing/Printing.h"
 
 namespace host {
@@ -111,7 +111,7 @@ IDialog::Outcome PrintWithDialog(const UIDRef& document, const std::string& path
 	InterfacePtr<IPMUnknown> printData(document.GetDataBase() ? document.GetDataBase()->Instantiate(document.GetUID(), IID_IUNKNOWN)
 															  : nullptr);
 	if (!printData) return IDialog::kStillOpen;
-	InterfacePtr<IDialog> dialog(NewHostDialog(kPrintDialogRsrcID));
+	InterfacePtr<IDialog> dialog(NewModalDialog(kPrintDialogRsrcID));
 	InterfacePtr<IPrintDialogData> data(dialog ? static_cast<IPMUnknown*>(dialog->GetDialogPanel()) : nullptr, IID_IPRINTDIALOGDATA);
 	if (!data) return IDialog::kStillOpen;
 	data->SetPrintData(printData);

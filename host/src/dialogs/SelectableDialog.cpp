@@ -190,13 +190,13 @@ ViewDef SelectableDialogLayout(RsrcID rsrc, const WidgetID& root, const ClassID&
 	return ViewDef{rsrc, dialog};
 }
 
-InterfacePtr<IDialog> NewHostDialog(RsrcID rsrc) {
+InterfacePtr<IDialog> NewModalDialog(RsrcID rsrc, const PluginID& plugin) {
 	ISession* session = GetExecutionContextSession();
 	InterfacePtr<IApplication> app(session ? session->QueryApplication() : nullptr);
 	InterfacePtr<IDialogMgr> dialogs(app, IID_IDIALOGMGR);
 	if (!dialogs) return InterfacePtr<IDialog>();
 	return InterfacePtr<IDialog>(dialogs->CreateNewDialog(
-		RsrcSpec(MLocaleSetting::GetLocale(), kHostPluginID, kViewRsrcType, rsrc), IDialog::kMovableModal));
+		RsrcSpec(MLocaleSetting::GetLocale(), plugin, kViewRsrcType, rsrc), IDialog::kMovableModal));
 }
 
 void EndFieldEntry(IPMUnknown* dialogBoss) {

@@ -8,6 +8,7 @@
 #include "IDialogController.h"
 #include "InterfacePtr.h"
 #include "ViewResources.h"
+#include "core/HostResourceRegistrar.h"
 
 namespace host {
 namespace ui {
@@ -27,8 +28,8 @@ ViewDef SelectableDialogLayout(RsrcID rsrc, const WidgetID& root, const ClassID&
 							   WidgetDef ownPanel, const std::string& okTitle);
 WidgetDef LayoutWidget(WidgetKind kind, const WidgetID& id, PMRect frame, std::string text = {});
 
-// Makes the host's selectable dialog of the host's layout, modal, not yet open; nil when it cannot be made.
-InterfacePtr<IDialog> NewHostDialog(RsrcID rsrc);
+// Makes the dialog of the layout (the host's own, or a plug-in's), modal, not yet open; nil when it cannot be made.
+InterfacePtr<IDialog> NewModalDialog(RsrcID rsrc, const PluginID& plugin = kHostPluginID);
 
 // Told when its dialog closes without OK (cancelled, or closed otherwise): a host controller that has something to
 // put back, as a style the dialog's panels changed while it was open.

@@ -8,8 +8,8 @@
 #include "CAlert.h"
 #include "CDialogController.h"
 #include "CmdUtils.h"
-#include "IControlView.h"
 #include "ICommand.h"
+#include "IControlView.h"
 #include "IDocument.h"
 #include "ISession.h"
 #include "IStyleGroupManager.h"
@@ -144,7 +144,7 @@ ViewDef Layout() {
 IDialog::Outcome OpenParaStyleOptions(const UIDRef& style) {
 	if (style.GetDataBase() == nullptr || style.GetDataBase()->GetClass(style.GetUID()) != kParaStyleBoss)
 		return IDialog::kStillOpen;
-	InterfacePtr<IDialog> dialog(NewHostDialog(kParaStyleOptionsDialogRsrcID));
+	InterfacePtr<IDialog> dialog(NewModalDialog(kParaStyleOptionsDialogRsrcID));
 	InterfacePtr<IUIDData> data(dialog ? static_cast<IPMUnknown*>(dialog->GetDialogPanel()) : nullptr, IID_IUIDDATA);
 	if (!data) return IDialog::kStillOpen;
 	data->Set(style);
