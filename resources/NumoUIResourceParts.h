@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "PlugInResources.h"
 
 // The plug-in's resource definitions come in parts, one per area of the plug-in.
@@ -13,5 +15,9 @@ void AddNamesPanelResources(PlugInResources& resources);
 void AddEditNameDialogResources(PlugInResources& resources);
 void AddTablesPanelResources(PlugInResources& resources);
 void AddRenameTableDialogResources(PlugInResources& resources);
+void AddFormulaDialogsResources(PlugInResources& resources);
+
+// The fifteen number format widgets, laid out for a dialog or panel 300 wide and 350 high.
+std::vector<WidgetDef> NumoUIFormatWidgets();
 
 const PlugInResources& NumoUIResources();

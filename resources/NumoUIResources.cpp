@@ -16,6 +16,7 @@ const PlugInResources& NumoUIResources() {
 		AddEditNameDialogResources(r);
 		AddTablesPanelResources(r);
 		AddRenameTableDialogResources(r);
+		AddFormulaDialogsResources(r);
 		return r;
 	}();
 	return resources;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "DialogIDs.h"
+#include "NumoUIFormulaDialogsID.h"
 #include "NumoUIFormulasPanelID.h"
 #include "NumoUINamesPanelID.h"
 #include "NumoUITablesPanelID.h"
@@ -89,6 +90,32 @@ std::vector<SessionWidgetName> MakeNames() {
 
 	window("Rename", kNumoUIRenameTableDialogWidgetID, true, "the Rename Table dialog");
 	widget("name", kNumoUIRenameTableNameWidgetID, "the table's new name");
+	// The number format fields of a format editor, all fifteen or the eight of results.
+	auto formatFields = [&](bool all) {
+		if (all) {
+			const char* types[] = {"General", "Number", "Currency", "Percentage", "Scientific", "Custom"};
+			for (uint32 t = 0; t < 6; ++t)
+				widget((std::string("type") + types[t]).c_str(), WidgetID(kNumoUIFormatType0RadioWidgetID.Get() + t),
+					   "a format type");
+			widget("decimals", kNumoUIDecimalPlacesEditWidgetID, "decimal places");
+			widget("leadingZeros", kNumoUILeadingZerosEditWidgetID, "leading zeros");
+			widget("thousands", kNumoUIUseThousandsSeparatorCheckBoxWidgetID, "use a thousands separator");
+			widget("currencyFormat", kNumoUICurrencyFormatEditWidgetID, "the currency pattern");
+			widget("percentageFormat", kNumoUIPercentageFormatEditWidgetID, "the percentage pattern");
+			widget("customFormat", kNumoUIUserDefinedFormatEditWidgetID, "the user-defined format");
+		}
+		widget("decimalSymbol", kNumoUIDecimalSymbolEditWidgetID, "the decimal symbol");
+		widget("thousandsSymbol", kNumoUIThousandsSymbolEditWidgetID, "the thousands symbol");
+		widget("positiveFormat", kNumoUIPositiveFormatEditWidgetID, "the pattern of positive results");
+		widget("positiveTextStyle", kNumoUIPositiveCharStyleDropDownWidgetID, "the character style of positive results");
+		widget("positiveCellStyle", kNumoUIPositiveCellStyleDropDownWidgetID, "the cell style of positive results");
+		widget("negativeFormat", kNumoUINegativeFormatEditWidgetID, "the pattern of negative results");
+		widget("negativeTextStyle", kNumoUINegativeCharStyleDropDownWidgetID, "the character style of negative results");
+		widget("negativeCellStyle", kNumoUINegativeCellStyleDropDownWidgetID, "the cell style of negative results");
+	};
+	window("FormulaOptions", kNumoUIFormulaOptionsDialogWidgetID, true, "the Formula Options dialog");
+	widget("format", kNumoUIFormulaOptionsFormatGroupWidgetID, "the format, enabled when the selection takes one");
+	formatFields(true);
 	widget("ok", kOKButtonWidgetID, "OK");
 	widget("cancel", kCancelButton_WidgetID, "Cancel");
 

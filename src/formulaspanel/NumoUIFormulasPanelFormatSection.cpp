@@ -197,18 +197,8 @@ void NumoUIFormulasPanelFormatSection::GetSameFormatAttributesOfFormulas(UIDList
 	result->ClearAllOverrides();
 	if (formulas.IsEmpty()) {
 		IActiveContext* context = Access::ActiveContext();
-		IWorkspace* workspace = context ? context->GetContextWorkspace() : nullptr;
-		if (!NUMO_CHECK(workspace)) return;
-		InterfacePtr<ITextAttributes> textAttributes(workspace, IID_ITEXTATTRIBUTES);
-		if (!NUMO_CHECK(textAttributes)) return;
-		const AttributeBossList* defaults = textAttributes->GetBossList();
-		for (const NumoUIFormatAttributes::Attribute& a : kSectionAttributes) {
-			// An attribute the workspace does not hold is its own default there, as new formulas show it.
-			InterfacePtr<IPMUnknown> attr(defaults && defaults->ContainsAttribute(a.attrClass)
-											  ? defaults->QueryByClassID(a.attrClass, a.valueIID)
-											  : InterfacePtr<IAttrReport>(AttributeUtils::CreateDefault(a.attrClass)).forget());
-			if (attr) result->ApplyAttribute(attr, kInvalidClass);
-		}
+		NumoUIFormatAttributes::ReadDefaults(context ? context->GetContextWorkspace() : nullptr, kSectionAttributes,
+											 kSectionAttributeCount, *result);
 		return;
 	}
 	GetFormatAttributeListOfFormula(formulas.First(), result);
@@ -335,15 +325,7 @@ void NumoUIFormulasPanelFormatSection::ApplyFormatAttributes(AttrList& attribute
 	const UIDList formulas = *selectedFormulaUIDList;
 	if (formulas.IsEmpty()) {
 		IActiveContext* context = Access::ActiveContext();
-		IWorkspace* workspace = context ? context->GetContextWorkspace() : nullptr;
-		if (!NUMO_CHECK(workspace)) return;
-		InterfacePtr<ICommand> applyTextAttrCmd(CmdUtils::CreateCommand(kApplyTextAttrCmdBoss));
-		if (!NUMO_CHECK(applyTextAttrCmd)) return;
-		applyTextAttrCmd->SetItemList(UIDList(::GetUIDRef(workspace)));
-		InterfacePtr<ITextAttributes> applyTextAttrData(applyTextAttrCmd, IID_ITEXTATTRIBUTES);
-		if (!NUMO_CHECK(applyTextAttrData)) return;
-		applyTextAttrData->ApplyAttributes(attributes.get());
-		NUMO_CHECK_COMMAND(CmdUtils::ProcessCommand(applyTextAttrCmd), applyTextAttrCmd);
+		NumoUIFormatAttributes::ApplyToWorkspace(context ? context->GetContextWorkspace() : nullptr, attributes);
 		return;
 	}
 	for (int32 i = 0; i < formulas.Length(); ++i) {

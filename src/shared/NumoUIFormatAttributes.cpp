@@ -19,8 +19,10 @@
 #include "ITextAttrInt32.h"
 #include "ITextAttrString.h"
 #include "ITextAttrUID.h"
+#include "ITextAttributes.h"
 #include "ITextModel.h"
 #include "ITextModelCmds.h"
+#include "IWorkspace.h"
 #include "InterfacePtr.h"
 #include "NumoCheck.h"
 #include "NumoModelIDs.h"
@@ -50,7 +52,9 @@ bool EqualValues(const IPMUnknown* a, const IPMUnknown* b) {
 	return static_cast<const I*>(a)->Get() == static_cast<const I*>(b)->Get();
 }
 
-bool ForceEvaluation(const UIDList& formulas) {
+}  // namespace
+
+bool NumoUIFormatAttributes::ForceEvaluation(const UIDList& formulas) {
 	InterfacePtr<ICommand> evaluateFormulaCmd(CmdUtils::CreateCommand(kNumoEvaluateFormulaCmdBoss));
 	if (!NUMO_CHECK(evaluateFormulaCmd)) return false;
 	evaluateFormulaCmd->SetItemList(formulas);
@@ -60,7 +64,32 @@ bool ForceEvaluation(const UIDList& formulas) {
 	return NUMO_CHECK_COMMAND(CmdUtils::ProcessCommand(evaluateFormulaCmd), evaluateFormulaCmd);
 }
 
-}  // namespace
+bool NumoUIFormatAttributes::ReadDefaults(IWorkspace* workspace, const Attribute* which, int32 count,
+										  AttributeBossList& attributes) {
+	if (!NUMO_CHECK(workspace)) return false;
+	InterfacePtr<ITextAttributes> textAttributes(workspace, IID_ITEXTATTRIBUTES);
+	if (!NUMO_CHECK(textAttributes)) return false;
+	const AttributeBossList* defaults = textAttributes->GetBossList();
+	for (int32 i = 0; i < count; ++i) {
+		const Attribute& a = which[i];
+		InterfacePtr<IPMUnknown> attr(defaults && defaults->ContainsAttribute(a.attrClass)
+										  ? defaults->QueryByClassID(a.attrClass, a.valueIID)
+										  : InterfacePtr<IAttrReport>(AttributeUtils::CreateDefault(a.attrClass)).forget());
+		if (attr) attributes.ApplyAttribute(attr, kInvalidClass);
+	}
+	return true;
+}
+
+bool NumoUIFormatAttributes::ApplyToWorkspace(IWorkspace* workspace, const std::shared_ptr<AttributeBossList>& attributes) {
+	if (!NUMO_CHECK(workspace)) return false;
+	InterfacePtr<ICommand> applyTextAttrCmd(CmdUtils::CreateCommand(kApplyTextAttrCmdBoss));
+	if (!NUMO_CHECK(applyTextAttrCmd)) return false;
+	applyTextAttrCmd->SetItemList(UIDList(::GetUIDRef(workspace)));
+	InterfacePtr<ITextAttributes> applyTextAttrData(applyTextAttrCmd, IID_ITEXTATTRIBUTES);
+	if (!NUMO_CHECK(applyTextAttrData)) return false;
+	applyTextAttrData->ApplyAttributes(attributes.get());
+	return NUMO_CHECK_COMMAND(CmdUtils::ProcessCommand(applyTextAttrCmd), applyTextAttrCmd);
+}
 
 bool NumoUIFormatAttributes::SameValue(const PMIID& valueIID, const IPMUnknown* a, const IPMUnknown* b) {
 	if (valueIID == IID_INUMOFORMULAFORMATTYPE)

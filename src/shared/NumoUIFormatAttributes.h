@@ -10,6 +10,7 @@
 #include "TypedID.h"
 
 class ITextModel;
+class IWorkspace;
 
 // The fifteen formula format attributes of a stretch of text, read and written the one way the selection suites and
 // the Formulas panel share. Failures are logged and end the operation; the attributes read before stay.
@@ -41,6 +42,15 @@ public:
 					   AttributeBossList& attributes);
 	// Whether two values of an attribute are equal, as its value interface holds them.
 	static bool SameValue(const PMIID& valueIID, const IPMUnknown* a, const IPMUnknown* b);
+
+	// The workspace's text defaults of the attributes: an attribute the workspace does not hold is its own default,
+	// as a new formula shows it. False, logged, when the workspace or its text attributes are missing.
+	static bool ReadDefaults(IWorkspace* workspace, const Attribute* which, int32 count, AttributeBossList& attributes);
+	// Applies the list to the workspace's text defaults with one apply-text-attribute command; false when it was
+	// not applied.
+	static bool ApplyToWorkspace(IWorkspace* workspace, const std::shared_ptr<AttributeBossList>& attributes);
+	// Forces the evaluation of the formulas with one evaluate command; false when it failed.
+	static bool ForceEvaluation(const UIDList& formulas);
 
 	// Applies the list to the ranges with one apply command; false when it was not applied.
 	static bool Apply(ITextModel* textModel, const K2Vector<RangeData>& ranges,

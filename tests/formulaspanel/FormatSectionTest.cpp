@@ -19,10 +19,7 @@ class FormatSectionTest : public FormulasPanelFixture {
 protected:
 	void SetUp() override {
 		FormulasPanelFixture::SetUp();
-		EnterFormula(3, 0, "=B2+B3");      // 7
-		EnterFormula(3, 1, "=C2*C3*1000");  // 12000
-		EnterFormula(3, 2, "=B2/8");       // 0.25
-		selection->SelectNothing();
+		EnterTotals();
 	}
 	bool SelectRows(const std::vector<int32>& rows) { return ui->SelectRows(kPanel, kNumoUITreeViewWidgetID, rows); }
 	bool ChooseType(int32 type) { return Click(WidgetID(kNumoUIFormatType0RadioWidgetID.Get() + static_cast<uint32>(type))); }

@@ -66,6 +66,14 @@ protected:
 		Press(Key::kReturn);
 	}
 
+	// The row of totals: 7, 12000 and 0.25, with nothing selected afterwards.
+	void EnterTotals() {
+		EnterFormula(3, 0, "=B2+B3");
+		EnterFormula(3, 1, "=C2*C3*1000");
+		EnterFormula(3, 2, "=B2/8");
+		selection->SelectNothing();
+	}
+
 	// A second table at the end of the story, named for formulas to refer to it.
 	UIDRef NewTable(const std::string& name, const std::vector<std::vector<std::string>>& texts) {
 		UIDRef made = builder->PlaceTable(story, static_cast<int32>(texts.size()), static_cast<int32>(texts.front().size()), texts);
