@@ -15,8 +15,8 @@ class DialogOpenersTest : public ActionsFixture {
 protected:
 	std::vector<PlugInResources> Fakes() const override {
 		return dialogfakes::Resources({kNumoUIInsertFunctionDialogRsrcID, kNumoUINumberFormatOptionsDialogRsrcID,
-									   kNumoUIFormulaOptionsDialogRsrcID, kNumoUIRenameTableDialogRsrcID,
-									   kNumoUISortDialogRsrcID, kNumoUICreateReportDialogRsrcID});
+									   kNumoUIRenameTableDialogRsrcID, kNumoUISortDialogRsrcID,
+									   kNumoUICreateReportDialogRsrcID});
 	}
 	dialogfakes::Script& Script() { return dialogfakes::TheScript(); }
 
@@ -151,10 +151,9 @@ TEST_F(DialogOpenersTest, NumberFormatOptionsGetsTheSelectedFormulasAndFormulaOp
 	ASSERT_TRUE(ui->AnswerOpenDialog(testkit::UserAnswer::Cancel()));
 
 	Do(kNumoUIFormulaOptionsActionID);
-	ASSERT_EQ(Script().seen.size(), 3u);
-	EXPECT_EQ(Script().seen[2].dialog, kNumoUIFormulaOptionsDialogRsrcID);
 	EXPECT_FALSE(ui->IsDialogOpen());
 	ASSERT_FALSE(ui->Dialogs().empty());
+	EXPECT_EQ(ui->Dialogs().back().rsrcID, kNumoUIFormulaOptionsDialogRsrcID);
 	EXPECT_EQ(ui->Dialogs().back().outcome, IDialog::kCancelled);
 }
 
