@@ -6,10 +6,10 @@
 #include "WidgetIDs.h"
 
 // The formula dialogs that edit number formats, and the panels the plug-in adds to the host's dialogs. Their boss
-// classes take 0x14F7F0 to 0x14F7F7.
+// classes take 0x14F7A0 to 0x14F7A7.
 namespace {
 
-constexpr ClassID kNumoUIFormulaOptionsDialogBoss{0x14F7F0};
+constexpr ClassID kNumoUIFormulaOptionsDialogBoss{0x14F7A0};
 
 WidgetDef Widget(WidgetKind kind, WidgetID id, PMRect frame, std::string text = {}, ClassID boss = kInvalidClass,
 				 std::vector<WidgetDef> children = {}) {

@@ -116,9 +116,7 @@ void AddPageSteps(std::vector<StepKind>& kinds);
 Action ShowPage(Args& args);
 Action ExpectPage(Args& args);
 void AddMenuSteps(std::vector<StepKind>& kinds);
-// open dialog NAME: a dialog that no menu action opens yet, modally, as its opener would; print FILE.pdf.
-Action OpenDialog(Args& args);
-void AddDialogSteps(std::vector<StepKind>& kinds);
+
 // show menu [NAME], expect menu-item [MENU] ITEM STATE.
 Action ShowMenu(Args& args);
 Action ExpectMenuItem(Args& args);

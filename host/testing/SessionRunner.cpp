@@ -263,7 +263,6 @@ SessionResult RunSession(TestHost& host, const std::string& text, const std::str
 	AddOutputSteps(kinds);
 	AddPageSteps(kinds);
 	AddMenuSteps(kinds);
-	AddDialogSteps(kinds);
 
 	SessionResult result;
 	auto report = [&](int line, const std::string& why) {

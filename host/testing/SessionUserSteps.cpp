@@ -475,12 +475,13 @@ Action OpenDialog(Args& args) {
 		{"Rename", kNumoUIRenameTableDialogRsrcID, Kind::kTable, true},
 		{"Sort", kNumoUISortDialogRsrcID, Kind::kCells, false},
 		{"Report", kNumoUICreateReportDialogRsrcID, Kind::kNothing, false},
+		{"FormulaOptions", kNumoUIFormulaOptionsDialogRsrcID, Kind::kNothing, true},
 	};
-	const std::string name = args.Word("the dialog: Rename, Sort or Report");
+	const std::string name = args.Word("the dialog: Rename, Sort, Report or FormulaOptions");
 	const Kind* kind = nullptr;
 	for (const Kind& k : kKinds)
 		if (Lower(name) == Lower(k.name)) kind = &k;
-	if (!kind) throw SyntaxError{"no dialog is called " + Quote(name) + "; they are Rename, Sort and Report"};
+	if (!kind) throw SyntaxError{"no dialog is called " + Quote(name) + "; they are Rename, Sort, Report and FormulaOptions"};
 	std::string table;
 	std::optional<CellsRef> cells;
 	if (kind->input == Kind::kTable) table = args.Word("the table");
@@ -568,7 +569,8 @@ void AddUserSteps(std::vector<StepKind>& kinds) {
 	kinds.push_back({"doubleclick", "doubleclick WIDGET | doubleclick row LIST N", [](Args& args) { return Click(args, 2); }});
 	kinds.push_back({"set", "set FIELD TEXT", Set});
 	kinds.push_back({"rename", "rename row LIST N TEXT", RenameRow});
-	kinds.push_back({"dialog", "dialog Rename TABLE | dialog Sort TABLE.CELLS | dialog Report", OpenDialog});
+	kinds.push_back({"dialog", "dialog Rename TABLE | dialog Sort TABLE.CELLS | dialog Report | dialog FormulaOptions",
+					 OpenDialog});
 	kinds.push_back({"rightclick", "rightclick WIDGET | rightclick row LIST N | rightclick cell(s) TABLE.CELL[:CELL]", RightClick});
 	kinds.push_back({"expand", "expand LIST N", [](Args& args) { return Expand(args, true); }});
 	kinds.push_back({"collapse", "collapse LIST N", [](Args& args) { return Expand(args, false); }});

@@ -427,17 +427,6 @@ IDialog::Outcome UserInterface::EditParagraphStyle(const UIDRef& style) {
 	return host::ui::OpenParaStyleOptions(style);
 }
 
-IDialog::Outcome UserInterface::OpenDialog(const PluginID& plugin, RsrcID rsrc,
-											const std::function<void(IPMUnknown*)>& prepare) {
-	Action action;
-	InterfacePtr<IDialog> dialog(host::ui::NewModalDialog(rsrc, plugin));
-	if (!dialog) return IDialog::kStillOpen;
-	if (prepare) prepare(dialog->GetDialogPanel());
-	dialog->Open();
-	dialog->WaitForDialog();
-	return dialog->GetOutcome();
-}
-
 IDialog::Outcome UserInterface::Print(const UIDRef& document, const std::string& path, std::string* error) {
 	Action action;
 	std::string why;

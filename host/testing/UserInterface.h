@@ -128,9 +128,6 @@ public:
 	// The host's selectable dialogs, modal: the answers come from the queue. The paragraph style's options; the
 	// Print dialog on a document, whose OK prints it into a PDF file at the path (error then tells why it did not).
 	IDialog::Outcome EditParagraphStyle(const UIDRef& style);
-	// A plug-in's dialog, opened modally as its opener would: prepare fills the data on the dialog's boss first.
-	IDialog::Outcome OpenDialog(const PluginID& plugin, RsrcID rsrc,
-								const std::function<void(IPMUnknown* dialogBoss)>& prepare = {});
 	IDialog::Outcome Print(const UIDRef& document, const std::string& path, std::string* error = nullptr);
 
 	// What the user sees.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NumoUIDialogID.h"
 #include "NumoUIFormulasPanelID.h"
 
 // The formula dialogs and the panels the plug-in adds to the host's dialogs: widgets, layouts and texts. The format
@@ -28,8 +29,6 @@ constexpr WidgetID kNumoUIPrintFormulasCheckBoxWidgetID{0x14F72A};
 constexpr WidgetID kNumoUIPrintFormulasPanelWidgetID{0x14F7F3};
 
 // Layouts ('VIEW' resources of the plug-in).
-constexpr RsrcID kNumoUIFormulaOptionsDialogRsrcID = 4011;
-constexpr RsrcID kNumoUINumberFormatOptionsDialogRsrcID = 4003;
 constexpr RsrcID kNumoUIFormulaFormatPanelRsrcID = 4006;
 constexpr RsrcID kNumoUIPrintFormulasPanelRsrcID = 4008;
 

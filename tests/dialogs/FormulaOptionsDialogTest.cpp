@@ -18,7 +18,8 @@ class FormulaOptionsDialogTest : public FormatDialogFixture {
 protected:
 	IDialog::Outcome Open(const UserAnswer& answer) {
 		ui->AnswerNext(answer);
-		return ui->OpenDialog(kNumoUIPluginID, kNumoUIFormulaOptionsDialogRsrcID);
+		if (!ui->OpenDialog(kNumoUIPluginID, kNumoUIFormulaOptionsDialogRsrcID, {}, true)) return IDialog::kStillOpen;
+		return ui->Dialogs().back().outcome;
 	}
 	bool SelectFormulaCells() { return PickCells(GridArea(3, 0, 4, 3)); }
 	int16 Decimals(int32 n) const { return ValueOf<ITextAttrInt16>(NthFormula(n), kNumoFormulaDecimalPlacesAttrBoss); }
