@@ -147,6 +147,7 @@ constexpr ImplementationID kNumoChangeAdornmentOptionCmdImpl{0x14F6E0};
 constexpr ImplementationID kNumoSetSortKeysCmdImpl{0x14F6E1};
 constexpr ImplementationID kNumoTransposeTableCmdImpl{0x14F6E3};
 constexpr ImplementationID kNumoMoveReferencesCmdImpl{0x14F6E4};
+constexpr ImplementationID kNumoSortTableCmdImpl{0x14F6E5};
 // Chosen here: the value of the format-type attribute and its stored form.
 constexpr ImplementationID kNumoFormulaFormatTypeImpl{0x14F6C0};
 constexpr ImplementationID kNumoFormulaFormatTypeReportImpl{0x14F6C1};

@@ -16,6 +16,7 @@ void AddEditNameDialogResources(PlugInResources& resources);
 void AddTablesPanelResources(PlugInResources& resources);
 void AddRenameTableDialogResources(PlugInResources& resources);
 void AddFormulaDialogsResources(PlugInResources& resources);
+void AddSortDialogResources(PlugInResources& resources);
 
 // The fifteen number format widgets, laid out for a dialog or panel 300 wide and 350 high.
 std::vector<WidgetDef> NumoUIFormatWidgets();

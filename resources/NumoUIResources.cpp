@@ -17,6 +17,7 @@ const PlugInResources& NumoUIResources() {
 		AddTablesPanelResources(r);
 		AddRenameTableDialogResources(r);
 		AddFormulaDialogsResources(r);
+		AddSortDialogResources(r);
 		return r;
 	}();
 	return resources;

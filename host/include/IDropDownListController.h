@@ -4,7 +4,7 @@
 #include "WidgetIDs.h"
 
 // Which entry of a drop-down list is chosen. Choosing another one with notification broadcasts
-// kPopupChangeStateMessage on IID_IDROPDOWNLISTCONTROLLER on the widget's subject; the user's choice always notifies.
+// kPopupChangeStateMessage on IID_ISTRINGLISTCONTROLDATA on the widget's subject; the user's choice always notifies.
 class IDropDownListController : public IPMUnknown {
 public:
 	static constexpr PMIID kDefaultIID = IID_IDROPDOWNLISTCONTROLLER;

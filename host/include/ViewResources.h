@@ -42,6 +42,7 @@ struct WidgetDef {
 	bool multipleSelection = true;  // tree views: whether more than one row can be selected
 	std::string popupMenu{};  // pop-up menu buttons: the menu's path
 	WidgetID associatedWidget{};  // the WidgetID its IWidgetIDData holds, for a boss that carries one
+	std::vector<std::string> entries{};  // drop-down lists: their entries, none chosen
 };
 
 // A 'VIEW' resource: the layout of a palette panel, a dialog or a tree row.

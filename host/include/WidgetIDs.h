@@ -30,6 +30,8 @@ constexpr PMIID IID_IINLINEEDITEDITINGATTRIBUTES{0x9520};
 constexpr PMIID IID_ICOLUMNWIDTHLIST{0x6B8};  // also the protocol of a column header's change of widths
 constexpr PMIID IID_ICOLUMNHEADERCLICK{0x6BB};  // the protocol of a click on a column of a header
 constexpr PMIID IID_ISTRINGLISTCONTROLDATA{0x637};
+// The protocol on which a push button reports each press as well, with kTrueStateMessage.
+constexpr PMIID IID_IBOOLEANCONTROLDATA{0x602};
 constexpr PMIID IID_IUIFONTSPEC{0x656};
 constexpr PMIID IID_IDROPDOWNLISTCONTROLLER{0x636};
 constexpr PMIID IID_ISTYLEGROUPLISTCONTROLDATA{0x6AA};
@@ -46,12 +48,14 @@ constexpr ClassID kTextChangeStateMessage{0x78B};   // on IID_ITEXTCONTROLDATA: 
 constexpr ClassID kMixedStateMessage{0x9541};       // on IID_ITRISTATECONTROLDATA: mixed
 constexpr ClassID kLostKeyFocusMessage{0x9542};     // on IID_IKEYFOCUS
 constexpr ClassID kColumnWidthsChangedMessage{0x9543};  // on IID_ICOLUMNWIDTHLIST
-constexpr ClassID kPopupChangeStateMessage{0x9544};     // on IID_IDROPDOWNLISTCONTROLLER: another entry was chosen
+constexpr ClassID kPopupChangeStateMessage{0x9544};     // on IID_ISTRINGLISTCONTROLDATA: another entry was chosen
 
 // Widgets the host itself puts into rows.
 constexpr WidgetID kTreeNodeExpanderWidgetID{0x61E};
 // The edit box that stands in for an in-line edit while its text is edited.
 constexpr WidgetID kInLineEditBoxWidgetID{0x95E0};
+// The list of entries inside a pop-up that shows its choice as its own text.
+constexpr WidgetID kDropDownListWidgetID{0x95E1};
 
 // Boss classes of the widget kinds; a plug-in's widget boss names one of them as its parent.
 constexpr ClassID kWidgetBoss{0x9550};

@@ -90,6 +90,9 @@ std::vector<SessionWidgetName> MakeNames() {
 
 	window("Rename", kNumoUIRenameTableDialogWidgetID, true, "the Rename Table dialog");
 	widget("name", kNumoUIRenameTableNameWidgetID, "the table's new name");
+	widget("ok", kOKButtonWidgetID, "OK");
+	widget("cancel", kCancelButton_WidgetID, "Cancel");
+
 	// The number format fields of a format editor, all fifteen or the eight of results.
 	auto formatFields = [&](bool all) {
 		if (all) {
@@ -116,6 +119,24 @@ std::vector<SessionWidgetName> MakeNames() {
 	window("FormulaOptions", kNumoUIFormulaOptionsDialogWidgetID, true, "the Formula Options dialog");
 	widget("format", kNumoUIFormulaOptionsFormatGroupWidgetID, "the format, enabled when the selection takes one");
 	formatFields(true);
+	widget("ok", kOKButtonWidgetID, "OK");
+	widget("cancel", kCancelButton_WidgetID, "Cancel");
+
+	window("Sort", kNumoUISortDialogWidgetID, true, "the Sort dialog");
+	widget("orientation", kNumoUISortOrientationDropDownWidgetID, "sorts rows (the levels pick columns) or columns");
+	widget("caseSensitive", kNumoUISortCaseSensitiveCheckBoxWidgetID, "capitals and small letters sort apart");
+	widget("moveContent", kNumoUISortMoveContentCheckBoxWidgetID, "the cells' content moves with them");
+	widget("levels", kNumoUITreeViewWidgetID, "the levels of the sort, the first first");
+	widget("by", kNumoUISortByPopupWidgetID, "a level's column or row");
+	widget("on", kNumoUISortOnPopupWidgetID, "what a level sorts on: the number or a word");
+	widget("order", kNumoUISortOrderIconWidgetID, "a level's order; a click turns it round");
+	widget("addLevel", kNumoUISortAddLevelButtonWidgetID, "adds a level after the selected one");
+	widget("deleteLevel", kNumoUISortDeleteLevelButtonWidgetID, "deletes the selected level");
+	widget("moveUp", kNumoUISortMoveUpButtonWidgetID, "moves the selected level up");
+	widget("moveDown", kNumoUISortMoveDownButtonWidgetID, "moves the selected level down");
+	widget("wholeTable", kNumoUISortWholeTableRadioWidgetID, "sorts the table's body rows");
+	widget("selection", kNumoUISortSelectionRadioWidgetID, "sorts the selected cells");
+	widget("entire", kNumoUISortEntireColumnsRadioWidgetID, "sorts the selection's entire columns (or rows)");
 	widget("ok", kOKButtonWidgetID, "OK");
 	widget("cancel", kCancelButton_WidgetID, "Cancel");
 

@@ -290,10 +290,19 @@ Action Click(Args& args, int clicks) {
 	if (args.Take("row")) {
 		const WidgetRef tree = args.Widget("the list");
 		const int32 row = args.Number("the row", 1, 1 << 30);
-		const Modifiers modifiers = TrailingModifiers(args);
+		Modifiers modifiers;
+		std::optional<WidgetRef> part;
+		if (!args.AtEnd() && !args.Take("with")) part = args.Widget("a widget of the row");
+		else if (!args.AtEnd()) modifiers = ParseModifiers(args.Word("the modifier keys, as Shift or Shift+Cmd"));
 		args.End();
 		return [=](Context& c) {
 			const int32 index = CheckRow(c, tree, row);
+			if (part) {
+				const bool done = clicks == 2 ? c.ui.DoubleClickRow(tree.window, tree.widget, index, part->widget)
+											  : c.ui.ClickRowWidget(tree.window, tree.widget, index, part->widget);
+				if (!done) throw StepError{"row " + std::to_string(row) + " of " + tree.name + " has no " + part->name + " to click"};
+				return;
+			}
 			if (clicks == 2) c.ui.DoubleClickRow(tree.window, tree.widget, index);
 			else c.ui.ClickRow(tree.window, tree.widget, index, modifiers);
 		};
@@ -498,6 +507,24 @@ Action OpenDialog(Args& args) {
 	};
 }
 
+// choose LIST TEXT | choose row LIST N LIST TEXT: the entry of a drop-down list, of the window or of a row.
+Action Choose(Args& args) {
+	std::optional<WidgetRef> tree;
+	int32 row = 0;
+	if (args.Take("row")) {
+		tree = args.Widget("the list of rows");
+		row = args.Number("the row", 1, 1 << 30);
+	}
+	const WidgetRef list = args.Widget("the drop-down list");
+	const std::string text = args.Text("the entry");
+	args.End();
+	return [=](Context& c) {
+		const bool chosen = tree ? c.ui.ChooseInRow(tree->window, tree->widget, CheckRow(c, *tree, row), list.widget, text)
+								 : c.ui.Choose(list.window, list.widget, text);
+		if (!chosen) throw StepError{list.name + " has no entry " + Quote(text) + " the user can choose"};
+	};
+}
+
 Action Set(Args& args) {
 	const WidgetRef field = args.Widget("the field");
 	const std::string text = args.Text("the text");
@@ -564,10 +591,11 @@ void AddUserSteps(std::vector<StepKind>& kinds) {
 	kinds.push_back({"focus", "focus WIDGET | focus document", Focus});
 	kinds.push_back({"type", "type [WIDGET] TEXT", Type});
 	kinds.push_back({"key", "key KEY...", Key});
-	kinds.push_back({"click", "click WIDGET [with MODIFIERS] | click row LIST N [with MODIFIERS]",
+	kinds.push_back({"click", "click WIDGET [with MODIFIERS] | click row LIST N [WIDGET | with MODIFIERS]",
 					 [](Args& args) { return Click(args, 1); }});
 	kinds.push_back({"doubleclick", "doubleclick WIDGET | doubleclick row LIST N", [](Args& args) { return Click(args, 2); }});
 	kinds.push_back({"set", "set FIELD TEXT", Set});
+	kinds.push_back({"choose", "choose LIST TEXT | choose row LIST N LIST TEXT", Choose});
 	kinds.push_back({"rename", "rename row LIST N TEXT", RenameRow});
 	kinds.push_back({"dialog", "dialog Rename TABLE | dialog Sort TABLE.CELLS | dialog Report | dialog FormulaOptions",
 					 OpenDialog});

@@ -236,6 +236,27 @@ bool UserInterface::RightClickRow(const WidgetID& root, const WidgetID& tree, in
 	return host::ui::ClickWidget(target, {}, true);
 }
 
+// A widget of a row in view, nil when the row or the widget is not there.
+static IControlView* WidgetOfRow(const UserInterface& ui, const WidgetID& root, const WidgetID& tree, int32 row, const WidgetID& widget) {
+	InterfacePtr<IPanelControlData> cells(RowInView(Tree(ui, root, tree), row), IID_IPANELCONTROLDATA);
+	return cells ? cells->FindWidget(widget, 9999) : nullptr;
+}
+
+bool UserInterface::ClickRowWidget(const WidgetID& root, const WidgetID& tree, int32 row, const WidgetID& widget) {
+	Action action;
+	IControlView* target = WidgetOfRow(*this, root, tree, row, widget);
+	return target && host::ui::ClickWidget(target);
+}
+
+bool UserInterface::ChooseInRow(const WidgetID& root, const WidgetID& tree, int32 row, const WidgetID& list,
+								const std::string& text) {
+	Action action;
+	IControlView* target = WidgetOfRow(*this, root, tree, row, list);
+	if (InterfacePtr<IPanelControlData> popup(target, IID_IPANELCONTROLDATA); popup)
+		target = popup->FindWidget(kDropDownListWidgetID, 9999);
+	return host::ui::ChooseEntry(target, text);
+}
+
 bool UserInterface::DoubleClickRow(const WidgetID& root, const WidgetID& tree, int32 row, const WidgetID& widget) {
 	Action action;
 	IControlView* rowView = RowInView(Tree(*this, root, tree), row);

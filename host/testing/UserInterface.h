@@ -84,6 +84,10 @@ public:
 	int32 RowCount(const WidgetID& root, const WidgetID& tree) const;
 	bool ClickRow(const WidgetID& root, const WidgetID& tree, int32 row, const Modifiers& modifiers = {});
 	bool RightClickRow(const WidgetID& root, const WidgetID& tree, int32 row, const WidgetID& widget = kInvalidWidgetID);
+	// Clicks a widget of the row; chooses the entry of the row's drop-down list (or of the one inside a pop-up of it)
+	// that reads as the text.
+	bool ClickRowWidget(const WidgetID& root, const WidgetID& tree, int32 row, const WidgetID& widget);
+	bool ChooseInRow(const WidgetID& root, const WidgetID& tree, int32 row, const WidgetID& list, const std::string& text);
 	// On the row, or on one of its widgets.
 	bool DoubleClickRow(const WidgetID& root, const WidgetID& tree, int32 row, const WidgetID& widget = kInvalidWidgetID);
 	// Edits the text of the row in place: a double click on its in-line edit, the text typed over the old one, and

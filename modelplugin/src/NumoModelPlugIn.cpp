@@ -85,6 +85,9 @@ void AddClasses(PlugInResources& r) {
 	r.classes.push_back(Command(kNumoMoveReferencesCmdBoss, kNumoMoveReferencesCmdImpl, {}, "kNumoMoveReferencesCmdBoss"));
 	r.classes.push_back(Command(kNumoSetSortKeysCmdBoss, kNumoSetSortKeysCmdImpl,
 								{{IID_INUMOSORTDATA, kNumoSortDataImpl}}, "kNumoSetSortKeysCmdBoss"));
+	r.classes.push_back(Command(kNumoSortTableCmdBoss, kNumoSortTableCmdImpl,
+								{{IID_IGRIDAREADATA, kGridAreaDataImpl}, {IID_INUMOSORTDATA, kNumoSortDataImpl}},
+								"kNumoSortTableCmdBoss"));
 }
 
 void AddAddIns(PlugInResources& r) {

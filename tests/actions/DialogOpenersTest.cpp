@@ -4,8 +4,10 @@
 #include "DialogFakes.h"
 #include "IDialogSwitcher.h"
 #include "IEditBoxAttributes.h"
+#include "IGridAreaData.h"
 #include "INumoFunctionUsage.h"
 #include "IRangeData.h"
+#include "IUIDData.h"
 #include "NumoUIDialogID.h"
 #include "treeviews/TreeViewImpl.h"
 
@@ -189,11 +191,11 @@ TEST_F(DialogOpenersTest, TheTablesDialogsGetTheSelectedTableAndArea) {
 		EXPECT_TRUE(host->LogLines().empty());
 
 		Do(kNumoUISortTableActionID);
-		const dialogfakes::Seen* sort = seen(kNumoUISortDialogRsrcID);
-		ASSERT_TRUE(sort);
-		EXPECT_EQ(sort->uid, expected);
-		EXPECT_EQ(sort->area, area);
-		EXPECT_TRUE(ui->IsDialogOpen());
+		// The Sort dialog itself keeps what it was given on its boss.
+		ASSERT_TRUE(ui->IsDialogOpen());
+		EXPECT_EQ(ui->Dialogs().back().rsrcID, kNumoUISortDialogRsrcID);
+		EXPECT_EQ(InterfacePtr<IUIDData>(ui->Window(testkit::UserInterface::kFrontDialog), IID_IUIDDATA)->GetRef(), expected);
+		EXPECT_EQ(InterfacePtr<IGridAreaData>(ui->Window(testkit::UserInterface::kFrontDialog), IID_IGRIDAREADATA)->Get(), area);
 		ASSERT_TRUE(ui->AnswerOpenDialog(testkit::UserAnswer::Cancel()));
 
 		Do(kNumoUICreateReportActionID);

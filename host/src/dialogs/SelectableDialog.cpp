@@ -125,14 +125,14 @@ public:
 
 	void AutoAttach() override {
 		if (InterfacePtr<ISubject> subject(List(), IID_ISUBJECT); subject)
-			subject->AttachObserver(this, IID_IDROPDOWNLISTCONTROLLER, IID_ISELECTABLEDIALOGOBSERVER);
+			subject->AttachObserver(this, IID_ISTRINGLISTCONTROLDATA, IID_ISELECTABLEDIALOGOBSERVER);
 	}
 	void AutoDetach() override {
 		if (InterfacePtr<ISubject> subject(List(), IID_ISUBJECT); subject)
-			subject->DetachObserver(this, IID_IDROPDOWNLISTCONTROLLER, IID_ISELECTABLEDIALOGOBSERVER);
+			subject->DetachObserver(this, IID_ISTRINGLISTCONTROLDATA, IID_ISELECTABLEDIALOGOBSERVER);
 	}
 	void Update(const ClassID&, ISubject*, const PMIID& protocol, void*) override {
-		if (protocol != IID_IDROPDOWNLISTCONTROLLER) return;
+		if (protocol != IID_ISTRINGLISTCONTROLDATA) return;
 		InterfacePtr<IDropDownListController> list(List(), IID_IDROPDOWNLISTCONTROLLER);
 		InterfacePtr<ISelectableDialog> dialog(this, IID_ISELECTABLEDIALOG);
 		if (list && dialog) dialog->SelectPanel(list->GetSelected());

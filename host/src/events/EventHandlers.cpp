@@ -19,7 +19,8 @@ IPMUnknown* TargetOf(const IEvent* e) {
 
 namespace {
 
-// A push button: each press is reported as kTrueStateMessage; it stays unselected.
+// A push button: each press is reported as kTrueStateMessage, on the tri-state and on the boolean protocol; it
+// stays unselected.
 class ButtonEventHandler final : public CEventHandler {
 public:
 	using CEventHandler::CEventHandler;
@@ -33,7 +34,9 @@ public:
 		if (view) view->Hilite(kFalse);
 		if (view && !view->IsEnabled()) return kTrue;
 		InterfacePtr<ISubject> subject(this, IID_ISUBJECT);
-		if (subject) subject->Change(kTrueStateMessage, IID_ITRISTATECONTROLDATA, nullptr);
+		if (!subject) return kTrue;
+		subject->Change(kTrueStateMessage, IID_ITRISTATECONTROLDATA, nullptr);
+		subject->Change(kTrueStateMessage, IID_IBOOLEANCONTROLDATA, nullptr);
 		return kTrue;
 	}
 };

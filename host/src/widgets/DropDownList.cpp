@@ -63,7 +63,7 @@ public:
 	}
 
 protected:
-	virtual void Tell(ISubject* subject) { subject->Change(kPopupChangeStateMessage, IID_IDROPDOWNLISTCONTROLLER, this); }
+	virtual void Tell(ISubject* subject) { subject->Change(kPopupChangeStateMessage, IID_ISTRINGLISTCONTROLDATA, this); }
 
 private:
 	int32 fSelected = -1;

@@ -8,6 +8,7 @@
 #include "CreateObject.h"
 #include "DialogIDs.h"
 #include "IPanelControlData.h"
+#include "IStringListControlData.h"
 #include "ITextControlData.h"
 #include "IWidgetIDData.h"
 #include "IWidgetParent.h"
@@ -61,6 +62,8 @@ void Configure(IControlView* view, const WidgetDef& def) {
 		else if (InterfacePtr<IWindow> window(view, IID_IWINDOW); window)
 			window->SetTitle(text);
 	}
+	if (InterfacePtr<IStringListControlData> list(view, IID_ISTRINGLISTCONTROLDATA); list)
+		for (const std::string& entry : def.entries) list->AddString(PMString(entry.c_str()), IStringListControlData::kEnd, kFalse, kFalse);
 	for (const WidgetExtension& extension : WidgetExtensions())
 		if (extension.configure) extension.configure(view, def);
 	if (def.associatedWidget.IsValid())

@@ -1,6 +1,7 @@
 #include "numo/lang/Rewrite.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -244,6 +245,37 @@ CellMove CellMove::Transposed(const CellArea& area) {
 		// A cell that would leave the limits of cell references stays.
 		if (toRow >= kMaxRows || toColumn >= kMaxColumns) return Place{row, column};
 		return Place{static_cast<int32_t>(toRow), static_cast<int32_t>(toColumn)};
+	};
+	return move;
+}
+
+CellMove CellMove::Sorted(const CellArea& area, bool rows, std::vector<int32_t> to) {
+	CellMove move;
+	auto order = std::make_shared<const std::vector<int32_t>>(std::move(to));
+	const int32_t first = rows ? area.top : area.left;
+	auto goes = [order, first](int32_t index) {
+		const int64_t i = static_cast<int64_t>(index) - first;
+		return i >= 0 && i < static_cast<int64_t>(order->size()) ? (*order)[static_cast<size_t>(i)] : index;
+	};
+	move.cell = [area, rows, goes](int32_t row, int32_t column) {
+		if (!area.Contains(row, column)) return Place{row, column};
+		return rows ? Place{goes(row), column} : Place{row, goes(column)};
+	};
+	// A range along one sorted line moves with it; any other range reads the same cells as before, which hold the
+	// same values when it covers every sorted line, and what was sorted into it otherwise.
+	move.range = [area, rows, goes](const CellArea& range) -> std::optional<CellArea> {
+		const bool meets = range.top < area.bottom && area.top < range.bottom && range.left < area.right &&
+						   area.left < range.right;
+		if (!meets) return range;
+		if (rows && range.bottom - range.top == 1 && range.left >= area.left && range.right <= area.right) {
+			const int32_t row = goes(range.top);
+			return CellArea{row, range.left, row + 1, range.right};
+		}
+		if (!rows && range.right - range.left == 1 && range.top >= area.top && range.bottom <= area.bottom) {
+			const int32_t column = goes(range.left);
+			return CellArea{range.top, column, range.bottom, column + 1};
+		}
+		return range;
 	};
 	return move;
 }

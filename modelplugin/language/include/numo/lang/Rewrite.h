@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "numo/lang/Ast.h"
 #include "numo/lang/Functions.h"
@@ -61,6 +62,9 @@ struct CellMove {
 	static CellMove ColumnsDeleted(int32_t at, int32_t count);
 	// The cell at (top + i, left + j) of the area goes to (top + j, left + i); cells outside the area stay.
 	static CellMove Transposed(const CellArea& area);
+	// The rows (rows) or columns of the area put in another order: the one at the area's first plus i goes to
+	// to[i]; cells outside the area stay.
+	static CellMove Sorted(const CellArea& area, bool rows, std::vector<int32_t> to);
 };
 
 // Moves the references into the table as the cells move, so that each reads the cells it read before. A reference
