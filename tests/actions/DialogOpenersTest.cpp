@@ -17,8 +17,7 @@ class DialogOpenersTest : public ActionsFixture {
 protected:
 	std::vector<PlugInResources> Fakes() const override {
 		return dialogfakes::Resources({kNumoUIInsertFunctionDialogRsrcID, kNumoUINumberFormatOptionsDialogRsrcID,
-									   kNumoUIRenameTableDialogRsrcID, kNumoUISortDialogRsrcID,
-									   kNumoUICreateReportDialogRsrcID});
+									   kNumoUIRenameTableDialogRsrcID, kNumoUICreateReportDialogRsrcID});
 	}
 	dialogfakes::Script& Script() { return dialogfakes::TheScript(); }
 
