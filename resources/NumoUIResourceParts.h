@@ -5,6 +5,7 @@
 #include "PlugInResources.h"
 
 // The plug-in's resource definitions come in parts, one per area of the plug-in.
+
 void AddFrameResources(PlugInResources& resources);
 void AddSelectionResources(PlugInResources& resources);
 void AddFormulasPanelResources(PlugInResources& resources);
@@ -17,6 +18,8 @@ void AddTablesPanelResources(PlugInResources& resources);
 void AddRenameTableDialogResources(PlugInResources& resources);
 void AddFormulaDialogsResources(PlugInResources& resources);
 void AddSortDialogResources(PlugInResources& resources);
+void AddTestDialogResources(PlugInResources& resources);
+void AddIconButtonResources(PlugInResources& resources);
 
 // The fifteen number format widgets, laid out for a dialog or panel 300 wide and 350 high.
 std::vector<WidgetDef> NumoUIFormatWidgets();

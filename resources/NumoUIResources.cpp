@@ -18,6 +18,8 @@ const PlugInResources& NumoUIResources() {
 		AddRenameTableDialogResources(r);
 		AddFormulaDialogsResources(r);
 		AddSortDialogResources(r);
+		AddTestDialogResources(r);
+		AddIconButtonResources(r);
 		return r;
 	}();
 	return resources;

@@ -26,6 +26,7 @@ enum class WidgetKind : int32 {
 	kPopupMenuButton,  // a click pops up the menu it names, with the button as the invoking widget
 	kColumnHeader,    // holds its cells side by side, as wide as its width list says
 	kDropDownList,    // one entry of a list of texts chosen
+	kTriStateIconButton,  // an icon button that keeps an on/off state; a plug-in's event handler makes a click flip it
 };
 
 // One widget of a layout and, under it, the widgets it holds.

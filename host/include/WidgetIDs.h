@@ -81,6 +81,7 @@ constexpr ClassID kDropDownListWidgetBoss{0x95B1};
 constexpr ClassID kInLineEditWidgetBoss{0x95B8};
 constexpr ClassID kInLineEditBoxWidgetBoss{0x95B9};
 constexpr ClassID kStyleGroupDropDownWidgetBoss{0x95B2};
+constexpr ClassID kTriStateIconButtonWidgetBoss{0x95BA};
 
 // Implementations of the host's widgets.
 constexpr ImplementationID kControlViewImpl{0x9570};

@@ -120,6 +120,8 @@ void AddMenuSteps(std::vector<StepKind>& kinds);
 // show menu [NAME], expect menu-item [MENU] ITEM STATE.
 Action ShowMenu(Args& args);
 Action ExpectMenuItem(Args& args);
+// open dialog NAME: a dialog that no menu action opens yet.
+Action OpenDialog(Args& args);
 
 // A text as a session writes it: in quotes, with its line ends and control characters escaped.
 std::string Quote(const std::string& text);
@@ -171,6 +173,9 @@ public:
 	// Prints the alerts and dialogs that came up since the last call; a StepError when one of them could not take
 	// the answer the session gave it.
 	void ReportNewRecords();
+	// The dialogs the session opened, the last of each window, held as their openers hold them.
+	std::map<WidgetID, InterfacePtr<IDialog>> openedDialogs;
+
 	// Answers queued by the session that no dialog or alert took yet, with their lines.
 	std::vector<int> queuedAnswerLines;
 	// What the alerts that came up said, in order: the host's alerts and the dialogs that are alerts.

@@ -8,6 +8,7 @@
 #include "NumoUIFormulasPanelID.h"
 #include "NumoUINamesPanelID.h"
 #include "NumoUITablesPanelID.h"
+#include "NumoUITestDialogID.h"
 #include "SessionInternal.h"
 #include "core/HexText.h"
 
@@ -142,6 +143,13 @@ std::vector<SessionWidgetName> MakeNames() {
 
 	window("Warning", kNumoUIWarningAlertDialogWidgetID, true, "the warning alert of a refused formula");
 	widget("message", kNumoUIWarningAlertTextWidgetID, "what is wrong");
+	widget("ok", kOKButtonWidgetID, "OK");
+	widget("cancel", kCancelButton_WidgetID, "Cancel");
+
+	window("FormulaTest", kNumoUITestDialogWidgetID, true, "the formula test dialog");
+	widget("formula", kNumoUITestFormulaTextWidgetID, "the formula to try");
+	widget("parsed", kNumoUITestParsedTextWidgetID, "the formula as the model reads it");
+	widget("value", kNumoUITestResultTextWidgetID, "its value, or the parser's error code");
 	widget("ok", kOKButtonWidgetID, "OK");
 	widget("cancel", kCancelButton_WidgetID, "Cancel");
 	return names;

@@ -27,12 +27,14 @@ const char* KindName(WidgetKind kind) {
 		case WidgetKind::kPopupMenuButton: return "pop-up button";
 		case WidgetKind::kColumnHeader: return "column header";
 		case WidgetKind::kDropDownList: return "drop-down list";
+		case WidgetKind::kTriStateIconButton: return "toggle icon button";
 		default: return "group";
 	}
 }
 
 bool HasOnOff(WidgetKind kind) {
-	return kind == WidgetKind::kTriStateButton || kind == WidgetKind::kRadioButton || kind == WidgetKind::kCheckBox;
+	return kind == WidgetKind::kTriStateButton || kind == WidgetKind::kTriStateIconButton ||
+		   kind == WidgetKind::kRadioButton || kind == WidgetKind::kCheckBox;
 }
 
 std::string RowText(const RowState& row) {

@@ -401,6 +401,20 @@ bool UserInterface::AnswerOpenDialog(const UserAnswer& answer, std::string* unfi
 	return true;
 }
 
+InterfacePtr<IDialog> UserInterface::OpenDialog(const PluginID& plugin, RsrcID layout, bool wait) {
+	Action action;
+	ISession* session = fHost.Session();
+	InterfacePtr<IApplication> app(session ? session->QueryApplication() : nullptr);
+	InterfacePtr<IDialogMgr> dialogs(app, IID_IDIALOGMGR);
+	InterfacePtr<IDialog> dialog(
+		dialogs ? dialogs->CreateNewDialog(RsrcSpec(MLocaleSetting::GetLocale(), plugin, kViewRsrcType, layout, kTrue))
+				: nullptr);
+	if (!dialog) return dialog;
+	dialog->Open();
+	if (wait) dialog->WaitForDialog();
+	return dialog;
+}
+
 bool UserInterface::IsDialogOpen() const { return Window(kFrontDialog) != nullptr; }
 
 const std::vector<AlertRecord>& UserInterface::Alerts() const {

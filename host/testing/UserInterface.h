@@ -9,6 +9,7 @@
 #include "IControlView.h"
 #include "IDialog.h"
 #include "IPanelControlData.h"
+#include "InterfacePtr.h"
 #include "PMString.h"
 #include "TestHost.h"
 #include "UIDRef.h"
@@ -124,6 +125,10 @@ public:
 					bool wait = false);
 	std::size_t PendingAnswers() const;
 	bool AnswerOpenDialog(const UserAnswer& answer, std::string* unfit = nullptr);
+	// Opens the dialog of a plug-in's layout as its opener would, modally; held, so that what the dialog hands back
+	// on its boss can be read once it has closed. With wait, it takes the next answer and has closed on return;
+	// without, it stays open for what the user does next. Nil when the plug-in has no such dialog.
+	InterfacePtr<IDialog> OpenDialog(const PluginID& plugin, RsrcID layout, bool wait = false);
 	bool IsDialogOpen() const;
 	const std::vector<AlertRecord>& Alerts() const;
 	const std::vector<DialogRecord>& Dialogs() const;

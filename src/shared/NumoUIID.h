@@ -123,3 +123,5 @@ constexpr ClassID kNumoUINamesRollOverIconButtonBoss{0x14F720};
 constexpr ClassID kNumoUISortDialogBoss{0x14F738};
 constexpr ClassID kNumoUIFormulaTreeNodeWidgetBoss{0x14F755};
 constexpr ClassID kNumoUINamesTreeViewWidgetBoss{0x14F757};
+// An icon button whose clicks flip its on/off state: the class of a layout's kTriStateIconButton.
+constexpr ClassID kNumoUITriStateIconButtonBoss{0x14F7BC};

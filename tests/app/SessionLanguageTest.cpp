@@ -78,6 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
 				"menu-item, enabled, disabled, visible, hidden, on, off or mixed"},
 		BadLine{"FrameName", "frame #2", "a frame's name starts with no #"},
 		BadLine{"AnswerValue", "answer OK Warning.message", "missing the value of Warning.message"},
+		BadLine{"NoDialogToOpen", "open dialog Warning", "no dialog that opens so is called \"Warning\"; those that do are"},
 		BadLine{"HostCharacter", "cell T.A1 \"a\xEF\xBF\xBC\"", "the cell's text holds the character U+FFFC, which only the host places"},
 		BadLine{"QuotedKeyword", "\"new\"", "a line starts with the keyword of its step"},
 		BadLine{"DragWhat", "drag names Names.tree 1 to Names.trash", "drag what: rows or header"},

@@ -32,6 +32,7 @@ const host::HostResourceRegistrar gWidgetClasses(
 			   {IID_IEVENTHANDLER, kButtonEventHandlerImpl}},
 			  "kButtonWidgetBoss"),
 		Class(kIconButtonWidgetBoss, kButtonWidgetBoss, {}, "kIconButtonWidgetBoss"),
+		Class(kTriStateIconButtonWidgetBoss, kIconButtonWidgetBoss, {}, "kTriStateIconButtonWidgetBoss"),
 		Class(kTriStateButtonWidgetBoss, kButtonWidgetBoss, {{IID_IEVENTHANDLER, kToggleEventHandlerImpl}},
 			  "kTriStateButtonWidgetBoss"),
 		Class(kCheckBoxWidgetBoss, kButtonWidgetBoss, {{IID_IEVENTHANDLER, kToggleEventHandlerImpl}},

@@ -42,6 +42,7 @@ ClassID DefaultClassOf(WidgetKind kind) {
 		case WidgetKind::kPopupMenuButton: return kPopupMenuButtonWidgetBoss;
 		case WidgetKind::kColumnHeader: return kColumnHeaderWidgetBoss;
 		case WidgetKind::kDropDownList: return kDropDownListWidgetBoss;
+		case WidgetKind::kTriStateIconButton: return kTriStateIconButtonWidgetBoss;
 	}
 	return kWidgetBoss;
 }

@@ -76,6 +76,7 @@ const char* KindName(WidgetKind kind) {
 		case WidgetKind::kPopupMenuButton: return "pop-up button";
 		case WidgetKind::kColumnHeader: return "column header";
 		case WidgetKind::kDropDownList: return "drop-down list";
+		case WidgetKind::kTriStateIconButton: return "tri-state icon button";
 	}
 	return "widget";
 }
