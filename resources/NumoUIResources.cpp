@@ -20,6 +20,7 @@ const PlugInResources& NumoUIResources() {
 		AddSortDialogResources(r);
 		AddTestDialogResources(r);
 		AddIconButtonResources(r);
+		AddInsertFunctionDialogResources(r);
 		return r;
 	}();
 	return resources;

@@ -18,6 +18,7 @@ public:
 	void InitializeDialogFields(IActiveContext*) override {}
 	WidgetID ValidateDialogFields(IActiveContext*) override { return kInvalidWidgetID; }
 	void ApplyDialogFields(IActiveContext*, const WidgetID&) override {}
+	void ApplyDialog(const WidgetID& widgetID) override;
 
 protected:
 	void SetTextControlData(const WidgetID& widget, const PMString& text, IPanelControlData* panel = nil,

@@ -17,5 +17,6 @@ public:
 protected:
 	// OK: validate, then apply and close, or focus the refused field. Cancel: close.
 	void HandleOK();
-	void CloseDialog();
+	// Closes the dialog, cancelled, or (cancelled false) as ended with OK once its fields were applied.
+	void CloseDialog(bool16 cancelled = kTrue);
 };

@@ -19,6 +19,10 @@ public:
 	void Clear() { fText.clear(); }
 	void Remove(int32 position, int32 count = 1);
 
+	// Upper- or lower-cases the text by the full Unicode case mapping.
+	void ToUpper();
+	void ToLower();
+
 protected:
 	CodePointText() = default;
 	explicit CodePointText(std::u32string text) : fText(std::move(text)) {}

@@ -15,4 +15,6 @@ public:
 	virtual void InitializeDialogFields(IActiveContext* context) = 0;
 	virtual WidgetID ValidateDialogFields(IActiveContext* context) = 0;
 	virtual void ApplyDialogFields(IActiveContext* context, const WidgetID& widgetID) = 0;
+	// Applies the fields as OK does once they are valid, without validating them and without closing the dialog.
+	virtual void ApplyDialog(const WidgetID& widgetID) = 0;
 };

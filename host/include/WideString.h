@@ -29,10 +29,6 @@ public:
 	void Insert(const WideString& other, int32 position);
 	WideString Substring(int32 position, int32 count) const;
 
-	// Upper-cases the text by the full Unicode case mapping.
-	void ToUpper();
-	void ToLower();
-
 	// Writes or reads the text: its length, then each code point, as 32-bit numbers.
 	void ReadWrite(IPMStream* stream);
 

@@ -1,6 +1,8 @@
 // Dialogs that no menu action opens yet: the user opens one by its name and acts on it with the other steps.
 #include <cctype>
 
+#include "NumoUIDialogID.h"
+#include "NumoUIInsertFunctionID.h"
 #include "NumoUITestDialogID.h"
 #include "SessionInternal.h"
 
@@ -15,6 +17,7 @@ struct OpenableDialog {
 
 constexpr OpenableDialog kOpenableDialogs[] = {
 	{kNumoUITestDialogWidgetID, kNumoUITestDialogRsrcID},
+	{kNumoUIInsertFunctionDialogWidgetID, kNumoUIInsertFunctionDialogRsrcID},
 };
 
 const OpenableDialog* Openable(const WidgetID& window) {

@@ -6,6 +6,7 @@
 #include "DialogIDs.h"
 #include "NumoUIFormulaDialogsID.h"
 #include "NumoUIFormulasPanelID.h"
+#include "NumoUIInsertFunctionID.h"
 #include "NumoUINamesPanelID.h"
 #include "NumoUITablesPanelID.h"
 #include "NumoUITestDialogID.h"
@@ -150,6 +151,15 @@ std::vector<SessionWidgetName> MakeNames() {
 	widget("formula", kNumoUITestFormulaTextWidgetID, "the formula to try");
 	widget("parsed", kNumoUITestParsedTextWidgetID, "the formula as the model reads it");
 	widget("value", kNumoUITestResultTextWidgetID, "its value, or the parser's error code");
+	widget("ok", kOKButtonWidgetID, "OK");
+	widget("cancel", kCancelButton_WidgetID, "Cancel");
+
+	window("InsertFunction", kNumoUIInsertFunctionDialogWidgetID, true, "the Insert Function dialog");
+	widget("category", kNumoUIFunctionCategoryDropDownWidgetID, "the category of the functions listed");
+	widget("search", kNumoUIFunctionSearchEditWidgetID, "a text the names of the functions listed hold");
+	widget("functions", kNumoUIFunctionsTreeViewWidgetID, "the functions, each row its call");
+	widget("function", kNumoUIFunctionNodeNameWidgetID, "a row's call");
+	widget("comment", kNumoUIFunctionCommentTextWidgetID, "what the chosen function does");
 	widget("ok", kOKButtonWidgetID, "OK");
 	widget("cancel", kCancelButton_WidgetID, "Cancel");
 	return names;

@@ -1,7 +1,9 @@
 // Steps that show what the user sees, and checks of it.
 #include <algorithm>
 
+#include "IIntData.h"
 #include "INumoContext.h"
+#include "IStringData.h"
 #include "ITableModel.h"
 #include "ITextModel.h"
 #include "SessionInternal.h"
@@ -89,6 +91,19 @@ std::optional<ViewSnapshot> DialogView(Context& c, const WidgetID& root) {
 	for (auto it = dialogs.rbegin(); it != dialogs.rend(); ++it)
 		if (root == UserInterface::kFrontDialog || it->root == root) return it->closing.widgets.empty() ? it->shown : it->closing;
 	return std::nullopt;
+}
+
+// What a dialog that the session opened hands back on its boss once it has closed: its text, and with a text the
+// number beside it (the Insert Function dialog's caret); nothing for a dialog still open or that hands back no text.
+std::optional<std::string> HandedBack(Context& c, const WidgetID& window) {
+	const auto it = c.openedDialogs.find(window);
+	if (it == c.openedDialogs.end() || it->second->IsOpen()) return std::nullopt;
+	InterfacePtr<IStringData> text(it->second->GetDialogPanel(), IID_ISTRINGDATA);
+	if (!text) return std::nullopt;
+	std::string shown = Quote(text->GetString().GetUTF8String());
+	InterfacePtr<IIntData> number(it->second->GetDialogPanel(), IID_IINTDATA);
+	if (number && !text->GetString().IsEmpty()) shown += " caret " + std::to_string(number->Get());
+	return shown;
 }
 
 std::string DialogTitle(const ViewSnapshot& view) { return view.title.empty() ? Hex(view.root.Get()) : view.title; }
@@ -183,10 +198,12 @@ Action Show(Args& args) {
 	const WidgetRef window = args.Widget("what to show: a panel, dialog, alerts, table NAME or text FRAME");
 	args.End();
 	return [window](Context& c) {
-		if (window.dialog) {
+		if (window.dialog && window.IsWindow()) {
 			const std::optional<ViewSnapshot> view = DialogView(c, window.window);
 			if (!view) throw StepError{"no " + window.name + " dialog has come up"};
 			PrintWindow(c, window.window, *view, window.name + " dialog" + (c.ui.Window(window.window) ? "" : " (closed)"));
+			if (const std::optional<std::string> handed = HandedBack(c, window.window))
+				c.out << "    hands back " << *handed << "\n";
 			return;
 		}
 		if (!window.IsWindow()) {
@@ -345,6 +362,20 @@ Action ExpectDialog(Args& args) {
 	};
 }
 
+Action ExpectHanded(Args& args) {
+	const WidgetRef dialog = args.Widget("the dialog");
+	if (!dialog.dialog || !dialog.IsWindow()) throw SyntaxError{dialog.name + " is no dialog"};
+	std::string expected = Quote(args.Text("the text it hands back"));
+	if (args.Take("caret")) expected += " caret " + std::to_string(args.Number("the caret's offset", 0, 1 << 30));
+	args.End();
+	return [=](Context& c) {
+		const std::optional<std::string> actual = HandedBack(c, dialog.window);
+		if (!actual) throw StepError{"no " + dialog.name + " dialog that the session opened has closed"};
+		if (expected != *actual) throw CheckFailure{"what the " + dialog.name + " dialog hands back", expected, *actual};
+		c.out << "  ok: the " << dialog.name << " dialog hands back " << *actual << "\n";
+	};
+}
+
 Action ExpectTip(Args& args) {
 	const std::string text = args.Text("the tip's text");
 	args.End();
@@ -400,6 +431,7 @@ Action Expect(Args& args) {
 		{{"alerts"}, ExpectAlerts},
 		{{"tip"}, ExpectTip},
 		{{"dialog"}, ExpectDialog},
+		{{"handed"}, ExpectHanded},
 		{{"focus"}, ExpectFocus},
 		{{"story"}, ExpectStory},
 		{{"front"}, ExpectFront},

@@ -531,6 +531,10 @@ Action Set(Args& args) {
 	args.End();
 	return [=](Context& c) {
 		RequireUsable(c, field, "type into");
+		if (const auto state = c.ui.ReadWidget(field.window, field.widget); state && state->kind == WidgetKind::kDropDownList) {
+			if (!c.ui.Choose(field.window, field.widget, text)) throw StepError{field.name + " has no entry " + Quote(text)};
+			return;
+		}
 		if (!c.ui.SetText(field.window, field.widget, text)) throw StepError{field.name + " does not take the key focus"};
 	};
 }

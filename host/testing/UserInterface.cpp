@@ -48,12 +48,7 @@ TreeViewMgrImpl* Tree(const UserInterface& ui, const WidgetID& root, const Widge
 }
 
 // The row's widget, the tree scrolled first so that the row is in view; nil for a row the tree does not have.
-IControlView* RowInView(TreeViewMgrImpl* tree, int32 row) {
-	if (!tree || row < 0 || row >= tree->GetRowCount()) return nullptr;
-	const int32 first = tree->GetFirstVisibleRow();
-	if (row < first || row >= first + tree->CountRowWidgets()) tree->ScrollToNode(tree->GetNodeAtRow(row), ITreeViewMgr::kScrollIntoView);
-	return tree->GetRowWidget(row - tree->GetFirstVisibleRow());
-}
+IControlView* RowInView(TreeViewMgrImpl* tree, int32 row) { return tree ? tree->ShowRow(row) : nullptr; }
 
 textchar CharOf(UserInterface::Key key, IEvent::VirtualKey* virtualKey) {
 	*virtualKey = IEvent::kNoVirtualKey;

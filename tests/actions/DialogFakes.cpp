@@ -4,7 +4,6 @@
 #include "HostIDs.h"
 #include "IControlView.h"
 #include "IGridAreaData.h"
-#include "IIntData.h"
 #include "IStringData.h"
 #include "IUIDData.h"
 #include "IUIDListData.h"
@@ -32,12 +31,6 @@ void FakeDialogController::InitializeDialogFields(IActiveContext*) {
 	seen.call = call->GetString().GetUTF8String();
 	call->Set(PMString());
 	TheScript().seen.push_back(seen);
-}
-
-void FakeDialogController::ApplyDialogFields(IActiveContext*, const WidgetID&) {
-	const Script& script = TheScript();
-	InterfacePtr<IStringData>(this, IID_ISTRINGDATA)->Set(PMString(script.call.c_str()));
-	if (!script.call.empty()) InterfacePtr<IIntData>(this, IID_IINTDATA)->Set(script.caret);
 }
 
 std::vector<PlugInResources> Resources(const std::vector<RsrcID>& dialogs) {

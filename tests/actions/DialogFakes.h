@@ -9,7 +9,7 @@
 #include "UIDRef.h"
 
 // Dialogs in the place of the plug-in's own ones that this build does not have yet: each finds its input on its
-// boss as its opener left it, tells what it found when it came up, and on OK leaves the scripted result.
+// boss as its opener left it and tells what it found when it came up.
 namespace dialogfakes {
 
 constexpr ClassID kFakeDialogBoss{0x9BC0};
@@ -24,11 +24,9 @@ struct Seen {
 	std::string call;
 };
 
-// The dialogs that came up, and what the Insert Function dialog leaves on OK.
+// The dialogs that came up.
 struct Script {
 	std::vector<Seen> seen;
-	std::string call;
-	int32 caret = 0;
 };
 Script& TheScript();
 
@@ -36,7 +34,6 @@ class FakeDialogController : public CDialogController {
 public:
 	using CDialogController::CDialogController;
 	void InitializeDialogFields(IActiveContext*) override;
-	void ApplyDialogFields(IActiveContext*, const WidgetID&) override;
 };
 
 // The stand-in dialogs for the resources, as resources of the UI plug-in.

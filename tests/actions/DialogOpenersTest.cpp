@@ -9,6 +9,7 @@
 #include "IRangeData.h"
 #include "IUIDData.h"
 #include "NumoUIDialogID.h"
+#include "NumoUIInsertFunctionID.h"
 #include "treeviews/TreeViewImpl.h"
 
 namespace {
@@ -16,10 +17,19 @@ namespace {
 class DialogOpenersTest : public ActionsFixture {
 protected:
 	std::vector<PlugInResources> Fakes() const override {
-		return dialogfakes::Resources({kNumoUIInsertFunctionDialogRsrcID, kNumoUINumberFormatOptionsDialogRsrcID,
-									   kNumoUIRenameTableDialogRsrcID, kNumoUICreateReportDialogRsrcID});
+		return dialogfakes::Resources({kNumoUINumberFormatOptionsDialogRsrcID, kNumoUIRenameTableDialogRsrcID,
+									   kNumoUICreateReportDialogRsrcID});
 	}
 	dialogfakes::Script& Script() { return dialogfakes::TheScript(); }
+	// The user of the Insert Function dialog: searches, takes the first function listed, and presses OK; nothing
+	// searched: Cancel.
+	static testkit::UserAnswer InsertFunction(const std::string& search) {
+		if (search.empty()) return testkit::UserAnswer::Cancel();
+		return testkit::UserAnswer()
+			.SetText(kNumoUIFunctionSearchEditWidgetID, search)
+			.ClickRow(kNumoUIFunctionsTreeViewWidgetID, 0)
+			.PressOK();
+	}
 
 	// A new formula in an empty cell with the text typed and the characters from start to end selected.
 	void Editing(const std::string& text, int32 start, int32 end) {
@@ -52,17 +62,16 @@ struct InsertCase {
 	const char* what;
 	std::string text;
 	int32 start, end;
-	std::string call;  // what the dialog returns; empty: cancelled
-	int32 caret;
+	std::string search;  // the function the user takes in the dialog; empty: cancelled
 	std::string result;
 	std::pair<int32, int32> selection;
 };
 
 const std::vector<InsertCase> kInsertCases{
-	{"at the caret, a function with arguments", "1+", 2, 2, "F()", 2, "1+F()", {4, 4}},
-	{"at the caret, a function without", "1+", 2, 2, "F()", 3, "1+F()", {5, 5}},
-	{"in place of the selection", "A1+B1", 3, 5, "F()", 2, "A1+F()", {5, 5}},
-	{"cancelled", "A1+B1", 1, 3, "", 0, "A1+B1", {1, 3}},
+	{"at the caret, a function with arguments", "1+", 2, 2, "abs", "1+ABS()", {6, 6}},
+	{"at the caret, a function without", "1+", 2, 2, "pi", "1+PI()", {6, 6}},
+	{"in place of the selection", "A1+B1", 3, 5, "abs", "A1+ABS()", {7, 7}},
+	{"cancelled", "A1+B1", 1, 3, "", "A1+B1", {1, 3}},
 };
 
 }  // namespace
@@ -76,17 +85,15 @@ TEST_F(DialogOpenersTest, TheCallReplacesTheSelectionOrTheSelectionComesBack) {
 			SCOPED_TRACE(std::string(c.what) + (fromButton ? ", from the fx button" : ", from the menu"));
 			ui->FocusDocument();
 			Editing(c.text, c.start, c.end);
-			Script().call = c.call;
-			Script().caret = c.caret;
-			Script().seen.clear();
-			ui->AnswerNext(c.call.empty() ? testkit::UserAnswer::Cancel() : testkit::UserAnswer::OK());
+			ui->ClearRecords();
+			ui->AnswerNext(InsertFunction(c.search));
 			if (fromButton) {
 				ASSERT_TRUE(ui->Click(kPanel, kNumoUIInsertFunctionButtonWidgetID));
 			} else {
 				Do(kNumoUIInsertFunctionActionID);
 			}
-			ASSERT_EQ(Script().seen.size(), 1u);
-			EXPECT_EQ(Script().seen[0].dialog, kNumoUIInsertFunctionDialogRsrcID);
+			ASSERT_EQ(ui->Dialogs().size(), 1u);
+			EXPECT_EQ(ui->Dialogs()[0].rsrcID, kNumoUIInsertFunctionDialogRsrcID);
 			EXPECT_FALSE(ui->IsDialogOpen());
 			EXPECT_EQ(EditText(), c.result);
 			EXPECT_EQ(EditSelection(), c.selection);
@@ -99,9 +106,7 @@ TEST_F(DialogOpenersTest, TheCallReplacesTheSelectionOrTheSelectionComesBack) {
 // The inserted call is typing to the panel: the live result follows it.
 TEST_F(DialogOpenersTest, TheLiveResultFollowsTheInsertedCall) {
 	Editing("A1+", 3, 3);
-	Script().call = "PI()";
-	Script().caret = 4;
-	ui->AnswerNext(testkit::UserAnswer::OK());
+	ui->AnswerNext(InsertFunction("pi"));
 	Do(kNumoUIInsertFunctionActionID);
 	EXPECT_EQ(EditText(), "A1+PI()");
 	EXPECT_EQ(ui->ReadWidget(kPanel, kNumoUIFormulaResultTextWidgetID)->text.rfind("=4.14", 0), 0u)
@@ -210,20 +215,13 @@ class MissingDialogsTest : public ActionsFixture {};
 
 }  // namespace
 
-// A dialog this build lacks: one alert says so, the edit box keeps its text, and the selection was saved all the same.
+// A dialog this build lacks: one alert says so.
 TEST_F(MissingDialogsTest, ADialogThatIsNotThereSaysSoInOneAlert) {
 	ASSERT_TRUE(SelectCells(GridArea(3, 3, 4, 4)));
-	ASSERT_TRUE(ui->Focus(kPanel, kNumoUIEditFormulaWidgetID));
-	ASSERT_TRUE(ui->Type("1+2"));
-	ASSERT_TRUE(ui->SelectText(kPanel, kNumoUIEditFormulaWidgetID, 1, 2));
 	ui->ClearRecords();
-	Do(kNumoUIInsertFunctionActionID);
+	Do(kNumoUIFormulaOptionsActionID);
 	ASSERT_EQ(ui->Alerts().size(), 1u);
 	EXPECT_EQ(ui->Alerts()[0].shown, "This dialog is not available yet.");
-	EXPECT_EQ(ui->ReadWidget(kPanel, kNumoUIEditFormulaWidgetID)->text, "1+2");
-	InterfacePtr<IRangeData> range(ui->Panel(kPanel), IID_IRANGEDATA);
-	EXPECT_EQ(range->GetStart(), 1);
-	EXPECT_EQ(range->GetEnd(), 2);
 	EXPECT_TRUE(ui->Dialogs().empty());
 }
 

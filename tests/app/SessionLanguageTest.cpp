@@ -74,8 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
 		// The forms a step has are listed whole, from the step's table of forms.
 		BadLine{"SelectWhat", "select everything", "select what: cell, cells, text, caret, frame, frames, row, rows or nothing"},
 		BadLine{"ExpectWhat", "expect weather \"fine\"",
-				"expect what: text, cell, formula, row, rows, alert, alerts, tip, dialog, focus, story, front, page, "
-				"menu-item, enabled, disabled, visible, hidden, on, off or mixed"},
+				"expect what: text, cell, formula, row, rows, alert, alerts, tip, dialog, handed, focus, story, front, "
+				"page, menu-item, enabled, disabled, visible, hidden, on, off or mixed"},
 		BadLine{"FrameName", "frame #2", "a frame's name starts with no #"},
 		BadLine{"AnswerValue", "answer OK Warning.message", "missing the value of Warning.message"},
 		BadLine{"NoDialogToOpen", "open dialog Warning", "no dialog that opens so is called \"Warning\"; those that do are"},

@@ -1,6 +1,7 @@
 #include "CDialogController.h"
 #include "IControlView.h"
 #include "IPanelControlData.h"
+#include "ISession.h"
 #include "ITextControlData.h"
 #include "InterfacePtr.h"
 #include "PlugInRegistration.h"
@@ -9,6 +10,11 @@
 using host::ui::QueryWidget;
 
 CDialogController::~CDialogController() = default;
+
+void CDialogController::ApplyDialog(const WidgetID& widgetID) {
+	ISession* session = GetExecutionContextSession();
+	ApplyDialogFields(session ? session->GetActiveContext() : nil, widgetID);
+}
 
 IPanelControlData* CDialogController::QueryPanel(IPanelControlData* panel) const {
 	if (panel) {

@@ -31,9 +31,9 @@ void CDialogObserver::Update(const ClassID& theChange, ISubject* theSubject, con
 
 void CDialogObserver::HandleOK() { host::ui::EndDialogWithOK(GetBoss()); }
 
-void CDialogObserver::CloseDialog() {
+void CDialogObserver::CloseDialog(bool16 cancelled) {
 	InterfacePtr<IDialog> dialog(this, IID_IDIALOG);
-	if (dialog) dialog->Close(IDialog::kCancelled);
+	if (dialog) dialog->Close(cancelled ? IDialog::kCancelled : IDialog::kOK);
 }
 
 REGISTER_PMINTERFACE(CDialogObserver, kDialogObserverImpl);

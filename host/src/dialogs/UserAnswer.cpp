@@ -13,6 +13,7 @@
 #include "core/HexText.h"
 #include "dialogs/DialogImpl.h"
 #include "events/EventDispatch.h"
+#include "treeviews/TreeViewImpl.h"
 #include "widgets/KeyBoard.h"
 #include "widgets/WidgetFactory.h"
 
@@ -70,6 +71,7 @@ UserAnswer& UserAnswer::SetState(const WidgetID& widget, int32 state) {
 	return Add(*this, Step::kSetState, widget, {}, state);
 }
 UserAnswer& UserAnswer::Click(const WidgetID& widget) { return Add(*this, Step::kClick, widget); }
+UserAnswer& UserAnswer::ClickRow(const WidgetID& tree, int32 row) { return Add(*this, Step::kClickRow, tree, {}, row); }
 UserAnswer& UserAnswer::PressOK() { return Add(*this, Step::kOK); }
 UserAnswer& UserAnswer::PressCancel() { return Add(*this, Step::kCancel); }
 UserAnswer& UserAnswer::PressYes() { return Add(*this, Step::kYes); }
@@ -88,6 +90,7 @@ std::string UserAnswer::Describe() const {
 			case Step::kSetText: out += "type \"" + a.text + "\" into " + Hex(a.widget.Get()); break;
 			case Step::kSetState: out += "set " + Hex(a.widget.Get()) + " to " + std::to_string(a.value); break;
 			case Step::kClick: out += "click " + Hex(a.widget.Get()); break;
+			case Step::kClickRow: out += "click row " + std::to_string(a.value + 1) + " of " + Hex(a.widget.Get()); break;
 			case Step::kOK: out += "OK"; break;
 			case Step::kCancel: out += "Cancel"; break;
 			case Step::kYes: out += "Yes"; break;
@@ -118,6 +121,9 @@ std::string UnfitSteps(IControlView* root, const UserAnswer& answer) {
 				break;
 			case UserAnswer::Step::kClick:
 				if (!Find(root, action.widget)) add("it has no widget " + Hex(action.widget.Get()));
+				break;
+			case UserAnswer::Step::kClickRow:
+				if (!TreeViewOf(Find(root, action.widget))) add("it has no list " + Hex(action.widget.Get()));
 				break;
 			case UserAnswer::Step::kYes:
 			case UserAnswer::Step::kNo: {
@@ -163,6 +169,9 @@ void ApplyToDialog(IControlView* root, const UserAnswer::Action& action) {
 		}
 		case UserAnswer::Step::kClick:
 			ClickWidget(Find(root, action.widget));
+			return;
+		case UserAnswer::Step::kClickRow:
+			if (TreeViewMgrImpl* tree = TreeViewOf(Find(root, action.widget))) ClickWidget(tree->ShowRow(action.value));
 			return;
 		case UserAnswer::Step::kOK:
 			Press(root, kOKButtonWidgetID, IDialog::kOK);

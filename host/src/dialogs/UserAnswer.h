@@ -18,6 +18,7 @@ struct UserAnswer {
 		kSetText,   // clicks into the field, selects its text and types the new one; chooses a list's entry of the text
 		kSetState,  // clicks the button, radio button or check box until it has the state
 		kClick,     // clicks the widget
+		kClickRow,  // clicks the row (value, from 0) of the tree view
 		kOK,        // presses OK (an alert: its first button)
 		kCancel,    // presses Cancel (an alert: the button named "Cancel", else its last)
 		kYes,       // an alert's button named "Yes", else its first
@@ -37,6 +38,7 @@ struct UserAnswer {
 	UserAnswer& SetText(const WidgetID& widget, const std::string& text);
 	UserAnswer& SetState(const WidgetID& widget, int32 state);
 	UserAnswer& Click(const WidgetID& widget);
+	UserAnswer& ClickRow(const WidgetID& tree, int32 row);
 	UserAnswer& PressOK();
 	UserAnswer& PressCancel();
 	UserAnswer& PressYes();

@@ -245,8 +245,8 @@ std::u32string CaseMap(const std::u32string& text, bool upper) {
 }
 }  // namespace
 
-void WideString::ToUpper() { fText = CaseMap(fText, true); }
-void WideString::ToLower() { fText = CaseMap(fText, false); }
+void CodePointText::ToUpper() { fText = CaseMap(fText, true); }
+void CodePointText::ToLower() { fText = CaseMap(fText, false); }
 
 void WideString::ReadWrite(IPMStream* stream) {
 	if (!stream) return;

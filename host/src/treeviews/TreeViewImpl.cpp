@@ -201,6 +201,13 @@ IControlView* TreeViewMgrImpl::GetRowWidget(int32 slot) const {
 	return fSlots[static_cast<std::size_t>(slot)].widget.get();
 }
 
+IControlView* TreeViewMgrImpl::ShowRow(int32 row) {
+	if (row < 0 || row >= GetRowCount()) return nullptr;
+	const int32 first = GetFirstVisibleRow();
+	if (row < first || row >= first + CountRowWidgets()) ScrollToNode(GetNodeAtRow(row), ITreeViewMgr::kScrollIntoView);
+	return GetRowWidget(row - GetFirstVisibleRow());
+}
+
 void TreeViewMgrImpl::NodeWillBeDeleted(const NodeID& node) {
 	if (fSelectedSet.erase(node)) std::erase(fSelected, node);
 	fExpanded.erase(node);

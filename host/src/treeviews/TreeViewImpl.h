@@ -56,6 +56,9 @@ public:
 	// The row widgets in view, first row first (not counted), and how many row widgets were ever made.
 	int32 CountRowWidgets() const { return static_cast<int32>(fSlots.size()); }
 	IControlView* GetRowWidget(int32 slot) const;
+	// The widget of the row (from 0 over every row shown), scrolled into view first as the user would; nil past the
+	// rows.
+	IControlView* ShowRow(int32 row);
 	int32 RowWidgetsMade() const { return fRowsMade; }
 	// Whether the tree was filled once; it is filled when its window is first shown.
 	bool IsBuilt() const { return fBuilt; }
