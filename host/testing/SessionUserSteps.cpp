@@ -473,7 +473,7 @@ Action RenameRow(Args& args) {
 // A dialog of the tables, opened as its menu action opens it: on a table, or on cells of a table, or on nothing.
 // The Rename Table dialog is waited for, so the answers for it and for its question wait before; the others stay
 // open for the answers that follow.
-Action OpenDialog(Args& args) {
+Action OpenTablesDialog(Args& args) {
 	struct Kind {
 		const char* name;
 		RsrcID layout;
@@ -602,7 +602,7 @@ void AddUserSteps(std::vector<StepKind>& kinds) {
 	kinds.push_back({"choose", "choose LIST TEXT | choose row LIST N LIST TEXT", Choose});
 	kinds.push_back({"rename", "rename row LIST N TEXT", RenameRow});
 	kinds.push_back({"dialog", "dialog Rename TABLE | dialog Sort TABLE.CELLS | dialog Report | dialog FormulaOptions",
-					 OpenDialog});
+					 OpenTablesDialog});
 	kinds.push_back({"rightclick", "rightclick WIDGET | rightclick row LIST N | rightclick cell(s) TABLE.CELL[:CELL]", RightClick});
 	kinds.push_back({"expand", "expand LIST N", [](Args& args) { return Expand(args, true); }});
 	kinds.push_back({"collapse", "collapse LIST N", [](Args& args) { return Expand(args, false); }});

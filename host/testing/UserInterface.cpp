@@ -359,19 +359,20 @@ void UserInterface::AnswerNext(const UserAnswer& answer) {
 	if (UserDialogs* ui = UserDialogs::Get()) ui->QueueAnswer(answer);
 }
 
-bool UserInterface::OpenDialog(const PluginID& plugin, RsrcID layout, const std::function<void(IPMUnknown*)>& input,
-							   bool wait) {
+InterfacePtr<IDialog> UserInterface::OpenDialog(const PluginID& plugin, RsrcID layout,
+												const std::function<void(IPMUnknown*)>& input, bool wait) {
 	Action action;
 	InterfacePtr<IApplication> app(fHost.Session() ? fHost.Session()->QueryApplication() : nullptr);
 	InterfacePtr<IDialogMgr> dialogMgr(app, IID_IDIALOGMGR);
-	if (!dialogMgr) return false;
-	InterfacePtr<IDialog> dialog(
-		dialogMgr->CreateNewDialog(RsrcSpec(MLocaleSetting::GetLocale(), plugin, kViewRsrcType, layout), IDialog::kMovableModal));
-	if (!dialog) return false;
+	InterfacePtr<IDialog> dialog(dialogMgr ? dialogMgr->CreateNewDialog(RsrcSpec(MLocaleSetting::GetLocale(), plugin,
+																				 kViewRsrcType, layout),
+																		IDialog::kMovableModal)
+										   : nullptr);
+	if (!dialog) return dialog;
 	if (input) input(dialog);
 	dialog->Open();
 	if (wait) dialog->WaitForDialog();
-	return true;
+	return dialog;
 }
 
 std::size_t UserInterface::PendingAnswers() const {
@@ -396,19 +397,6 @@ bool UserInterface::AnswerOpenDialog(const UserAnswer& answer, std::string* unfi
 	return true;
 }
 
-InterfacePtr<IDialog> UserInterface::OpenDialog(const PluginID& plugin, RsrcID layout, bool wait) {
-	Action action;
-	ISession* session = fHost.Session();
-	InterfacePtr<IApplication> app(session ? session->QueryApplication() : nullptr);
-	InterfacePtr<IDialogMgr> dialogs(app, IID_IDIALOGMGR);
-	InterfacePtr<IDialog> dialog(
-		dialogs ? dialogs->CreateNewDialog(RsrcSpec(MLocaleSetting::GetLocale(), plugin, kViewRsrcType, layout, kTrue))
-				: nullptr);
-	if (!dialog) return dialog;
-	dialog->Open();
-	if (wait) dialog->WaitForDialog();
-	return dialog;
-}
 
 bool UserInterface::IsDialogOpen() const { return Window(kFrontDialog) != nullptr; }
 

@@ -118,17 +118,14 @@ public:
 	// button it lacks) is not done at all: AnswerOpenDialog then tells why in unfit, and a waiting answer's dialog or
 	// alert record tells it.
 	void AnswerNext(const UserAnswer& answer);
-	// Opens a plug-in's dialog from its layout as a menu action would, once input (given the dialog's boss) has put
-	// the dialog's input on it; with wait, the next answer waiting is its user's part, else it stays open for
-	// AnswerOpenDialog. False when the dialog cannot be made.
-	bool OpenDialog(const PluginID& plugin, RsrcID layout, const std::function<void(IPMUnknown* dialog)>& input = {},
-					bool wait = false);
+	// Opens a plug-in's dialog from its layout as a menu action would, modally, once input (given the dialog's boss)
+	// has put the dialog's input on it; with wait, the next answer waiting is its user's part and it has closed on
+	// return, else it stays open for AnswerOpenDialog. Held, so that what the dialog hands back on its boss can be
+	// read once it has closed; nil when the dialog cannot be made.
+	InterfacePtr<IDialog> OpenDialog(const PluginID& plugin, RsrcID layout,
+									 const std::function<void(IPMUnknown* dialog)>& input = {}, bool wait = false);
 	std::size_t PendingAnswers() const;
 	bool AnswerOpenDialog(const UserAnswer& answer, std::string* unfit = nullptr);
-	// Opens the dialog of a plug-in's layout as its opener would, modally; held, so that what the dialog hands back
-	// on its boss can be read once it has closed. With wait, it takes the next answer and has closed on return;
-	// without, it stays open for what the user does next. Nil when the plug-in has no such dialog.
-	InterfacePtr<IDialog> OpenDialog(const PluginID& plugin, RsrcID layout, bool wait = false);
 	bool IsDialogOpen() const;
 	const std::vector<AlertRecord>& Alerts() const;
 	const std::vector<DialogRecord>& Dialogs() const;

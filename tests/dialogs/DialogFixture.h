@@ -24,7 +24,7 @@ protected:
 
 	// Opens the dialog, left open for what the user does next (or, with wait, run with the answers queued).
 	bool Open(RsrcID layout, bool wait = false, const PluginID& plugin = kNumoUIPluginID) {
-		dialog = ui->OpenDialog(plugin, layout, wait);
+		dialog = ui->OpenDialog(plugin, layout, {}, wait);
 		return dialog != nullptr;
 	}
 	// The text of a widget of the dialog as the user reads it.
