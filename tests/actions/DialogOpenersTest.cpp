@@ -219,7 +219,7 @@ class MissingDialogsTest : public ActionsFixture {};
 TEST_F(MissingDialogsTest, ADialogThatIsNotThereSaysSoInOneAlert) {
 	ASSERT_TRUE(SelectCells(GridArea(3, 3, 4, 4)));
 	ui->ClearRecords();
-	Do(kNumoUIFormulaOptionsActionID);
+	Do(kNumoUICreateReportActionID);
 	ASSERT_EQ(ui->Alerts().size(), 1u);
 	EXPECT_EQ(ui->Alerts()[0].shown, "This dialog is not available yet.");
 	EXPECT_TRUE(ui->Dialogs().empty());
