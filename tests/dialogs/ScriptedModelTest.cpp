@@ -15,6 +15,7 @@
 #include "INumoFunction.h"
 #include "INumoFunctionRegistry.h"
 #include "IStringData.h"
+#include "NoSortData.h"
 #include "NumoModelIDs.h"
 #include "NumoTerm.h"
 #include "NumoUIDialogID.h"

@@ -7,11 +7,11 @@
 #include "IAttrReport.h"
 #include "INumoFormula.h"
 #include "INumoFormulaFormatType.h"
-#include "INumoSortData.h"
 #include "INumoUISelectionSuite.h"
 #include "IPMStream.h"
 #include "ISelectionUtils.h"
 #include "InterfacePtr.h"
+#include "NoSortData.h"
 #include "NumoModelIDs.h"
 #include "PlugInRegistration.h"
 #include "TestHost.h"
@@ -100,31 +100,7 @@ public:
 	bool16 UsesContextName(const WideString&) const override { return kFalse; }
 };
 
-// Without the model plug-in the Sort dialog's boss still names the model's sort data.
-class NoSortData final : public CPMUnknown<INumoSortData> {
-public:
-	using CPMUnknown::CPMUnknown;
-	void AddKey(const NumoSortKey&) override {}
-	void InsertKey(const NumoSortKey&, int32) override {}
-	void RemoveKey(int32) override {}
-	void MoveKey(int32, int32) override {}
-	int32 GetKeyCount() const override { return 0; }
-	NumoSortKey& GetKey(int32) override { return fNone; }
-	void Clear() override {}
-	void CopyFrom(const INumoSortData*) override {}
-	void SetSortRows(bool16) override {}
-	bool16 GetSortRows() const override { return kTrue; }
-	void SetCaseSensitive(int32) override {}
-	int32 GetCaseSensitive() const override { return 0; }
-	void SetMoveContent(bool16) override {}
-	bool16 GetMoveContent() const override { return kFalse; }
-
-private:
-	NumoSortKey fNone;
-};
-
 REGISTER_PMINTERFACE(TestFormatType, kTestFormatTypeImpl);
-REGISTER_PMINTERFACE(NoSortData, kNumoSortDataImpl);
 REGISTER_PMINTERFACE(NoScratchFormula, kNumoFormulaImpl);
 REGISTER_PMINTERFACE(TestFormatTypeReport, kTestFormatTypeReportImpl);
 
