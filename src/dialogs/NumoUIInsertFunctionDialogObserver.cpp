@@ -60,17 +60,16 @@ using O = Observer;
 constexpr ClassID kAnyMessage = NumoUIRoutes::kAnyMessage;
 constexpr WidgetID kAnyWidget = NumoUIRoutes::kAnyWidget;
 
-// The host tells a chosen category under the drop-down's controller.
 // clang-format off
 const Observer::Route Observer::kRoutes[] = {
-	{IID_IDROPDOWNLISTCONTROLLER, kNumoUIFunctionCategoryDropDownWidgetID, kAnyMessage, &O::Filter},
+	{IID_ISTRINGLISTCONTROLDATA, kNumoUIFunctionCategoryDropDownWidgetID, kAnyMessage, &O::Filter},
 	{IID_ITEXTCONTROLDATA, kNumoUIFunctionSearchEditWidgetID, kTextChangeStateMessage, &O::Filter},
 	{IID_ITREEVIEWCONTROLLER, kNumoUIFunctionsTreeViewWidgetID, kTreeSelectionChangedMessage, &O::SelectionChanged},
 	{IID_ITREEVIEWCONTROLLER, kNumoUIFunctionsTreeViewWidgetID, kTreeSelectionChangedByClickMessage, &O::SelectionChanged},
 	{kNumoUIOwnMessageProtocol, kAnyWidget, kNumoUIClickedMessage, &O::Insert},
 };
 const Observer::Attachment Observer::kAttachments[] = {
-	{kNumoUIFunctionCategoryDropDownWidgetID, IID_IDROPDOWNLISTCONTROLLER},
+	{kNumoUIFunctionCategoryDropDownWidgetID, IID_ISTRINGLISTCONTROLDATA},
 	{kNumoUIFunctionSearchEditWidgetID, IID_ITEXTCONTROLDATA},
 	{kNumoUIFunctionsTreeViewWidgetID, IID_ITREEVIEWCONTROLLER},
 };
