@@ -36,6 +36,16 @@ ErrorCode ChangeTable(IDataBase* db, UID table, ITableCommandData::Operation ope
 	return CmdUtils::ProcessCommand(command);
 }
 
+// After cells of the table moved: every reference to them follows, and what reads the area is evaluated again.
+ErrorCode FollowMovedCells(IDataBase* db, UID table, const numo::lang::CellArea& area, const numo::lang::CellMove& move) {
+	const MovedReferences moved = MoveTableReferences(db, table, move);
+	FormulaChanges changes;
+	changes.formulas = moved.formulas;
+	changes.names = moved.names;
+	changes.areas.push_back(TableArea{table, area});
+	return FollowChanges(db, changes, false);
+}
+
 // Item list: a table; IGridAreaData: the area to transpose, the whole table or a square area of it without merged
 // cells. The cell at (top + i, left + j) goes to (top + j, left + i) with its text, formats and formulas, and every
 // reference to the area follows it. A whole table of r rows and c columns becomes one of c rows and r columns.
@@ -83,12 +93,7 @@ protected:
 			if (ErrorCode e = ChangeTable(db, table, ITableCommandData::kDeleteRows, cols, rows - cols); e != kSuccess) return e;
 
 		const numo::lang::CellArea square{area.topRow, area.leftCol, area.topRow + side, area.leftCol + side};
-		const MovedReferences moved = MoveTableReferences(db, table, numo::lang::CellMove::Transposed(square));
-		FormulaChanges changes;
-		changes.formulas = moved.formulas;
-		changes.names = moved.names;
-		changes.areas.push_back(TableArea{table, square});
-		return FollowChanges(db, changes, false);
+		return FollowMovedCells(db, table, square, numo::lang::CellMove::Transposed(square));
 	}
 	void DoNotify() override {
 		Notify(kNumoFormulaChangedMessage, IID_INUMOFORMULA);
@@ -228,12 +233,7 @@ protected:
 		if (ErrorCode e = ChangeTable(db, table, ITableCommandData::kMoveCells, 0, 0, moves); e != kSuccess) return e;
 
 		const numo::lang::CellArea sorted{area.topRow, area.leftCol, area.bottomRow, area.rightCol};
-		const MovedReferences moved = MoveTableReferences(db, table, numo::lang::CellMove::Sorted(sorted, rows, to));
-		FormulaChanges changes;
-		changes.formulas = moved.formulas;
-		changes.names = moved.names;
-		changes.areas.push_back(TableArea{table, sorted});
-		return FollowChanges(db, changes, false);
+		return FollowMovedCells(db, table, sorted, numo::lang::CellMove::Sorted(sorted, rows, to));
 	}
 	void DoNotify() override {
 		Notify(kNumoFormulaChangedMessage, IID_INUMOFORMULA);
