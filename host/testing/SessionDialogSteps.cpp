@@ -1,6 +1,9 @@
-// Dialogs that no menu action opens yet: the user opens one by its name and acts on it with the other steps.
+// dialog NAME [ARGUMENT]: the user opens a dialog as its menu action or its button opens it, and acts on it with the
+// other steps. Each kind of dialog is a line of one table: its name, the argument it is opened on, how it opens.
 #include <cctype>
 
+#include "IGridAreaData.h"
+#include "IUIDData.h"
 #include "NumoUIDialogID.h"
 #include "NumoUIInsertFunctionID.h"
 #include "NumoUITestDialogID.h"
@@ -10,20 +13,49 @@ namespace testkit::session {
 
 namespace {
 
-struct OpenableDialog {
-	WidgetID window;
-	RsrcID layout;
+// What a plug-in dialog is opened on, as its menu action hands it over.
+enum class On { kNothing, kTable, kCells };
+// A waited-for dialog takes the answers that were given before it; the others stay open for the answers after.
+enum class Wait { kNo, kYes };
+
+// Opens the dialog; the dialog as it was opened, held so that what it hands back can be read once it has closed.
+using DialogOpener = std::function<Action(Args& args, const WidgetRef& window)>;
+
+struct DialogKind {
+	const char* name;      // the dialog's window, as the other steps name it
+	const char* argument;  // what follows the name, for the usage
+	DialogOpener open;
 };
 
-constexpr OpenableDialog kOpenableDialogs[] = {
-	{kNumoUITestDialogWidgetID, kNumoUITestDialogRsrcID},
-	{kNumoUIInsertFunctionDialogWidgetID, kNumoUIInsertFunctionDialogRsrcID},
-};
+DialogOpener PluginDialog(RsrcID layout, On on, Wait wait) {
+	return [=](Args& args, const WidgetRef& window) -> Action {
+		std::string table;
+		std::optional<CellsRef> cells;
+		if (on == On::kTable) table = args.Word("the table");
+		if (on == On::kCells) cells = args.Cells("the selected cells of the table");
+		args.End();
+		return [=](Context& c) {
+			const UIDRef target = cells ? c.TableArea(*cells) : table.empty() ? UIDRef() : c.Table(table);
+			if (c.ui.IsDialogOpen()) throw StepError{"a dialog is open: the user ends it before opening another"};
+			InterfacePtr<IDialog> opened = c.ui.OpenDialog(kNumoUIPluginID, layout, [&](IPMUnknown* dialog) {
+				if (InterfacePtr<IUIDData> uidData(dialog, IID_IUIDDATA); uidData && target.GetDataBase()) uidData->Set(target);
+				if (InterfacePtr<IGridAreaData> area(dialog, IID_IGRIDAREADATA); area && cells) area->Set(cells->area);
+			}, wait == Wait::kYes);
+			if (!opened) throw StepError{"the " + window.name + " dialog cannot be made"};
+			c.openedDialogs[window.window] = std::move(opened);
+		};
+	};
+}
 
-const OpenableDialog* Openable(const WidgetID& window) {
-	for (const OpenableDialog& d : kOpenableDialogs)
-		if (d.window == window) return &d;
-	return nullptr;
+const std::vector<DialogKind>& DialogKinds() {
+	static const std::vector<DialogKind> kinds = {
+		{"Rename", "TABLE", PluginDialog(kNumoUIRenameTableDialogRsrcID, On::kTable, Wait::kYes)},
+		{"Sort", "TABLE.CELLS", PluginDialog(kNumoUISortDialogRsrcID, On::kCells, Wait::kNo)},
+		{"FormulaOptions", "", PluginDialog(kNumoUIFormulaOptionsDialogRsrcID, On::kNothing, Wait::kYes)},
+		{"InsertFunction", "", PluginDialog(kNumoUIInsertFunctionDialogRsrcID, On::kNothing, Wait::kNo)},
+		{"FormulaTest", "", PluginDialog(kNumoUITestDialogRsrcID, On::kNothing, Wait::kNo)},
+	};
+	return kinds;
 }
 
 std::string Squeezed(const std::string& name) {
@@ -34,37 +66,35 @@ std::string Squeezed(const std::string& name) {
 	return squeezed;
 }
 
-std::string OpenableNames() {
+std::string KindNames() {
 	std::string names;
-	for (const OpenableDialog& d : kOpenableDialogs)
-		for (const SessionWidgetName& name : WidgetNames())
-			if (name.window == d.window && name.widget == d.window) names += (names.empty() ? "" : ", ") + name.name;
+	for (const DialogKind& kind : DialogKinds()) names += (names.empty() ? "" : ", ") + std::string(kind.name);
 	return names;
 }
 
-// A dialog by its window's name, blanks and letter case aside: "Formula Test" is FormulaTest.
-const OpenableDialog& DialogNamed(const std::string& name, WidgetRef& ref) {
-	for (const SessionWidgetName& entry : WidgetNames())
-		if (entry.dialog && entry.widget == entry.window && Squeezed(entry.name) == Squeezed(name))
-			if (const OpenableDialog* openable = Openable(entry.window)) {
-				ref = WidgetRef{entry.name, entry.window, entry.widget, true};
-				return *openable;
-			}
-	throw SyntaxError{"no dialog that opens so is called " + Quote(name) + "; those that do are " + OpenableNames()};
+Action Dialog(Args& args) {
+	const std::string name = args.Text("the dialog");
+	for (const DialogKind& kind : DialogKinds()) {
+		if (Squeezed(kind.name) != Squeezed(name)) continue;
+		const std::optional<WidgetRef> window = FindWidget(kind.name);
+		if (!window || !window->dialog) throw SyntaxError{"the dialog " + std::string(kind.name) + " has no window"};
+		return kind.open(args, *window);
+	}
+	throw SyntaxError{"no dialog is called " + Quote(name) + "; they are " + KindNames()};
+}
+
+std::string DialogUsage() {
+	std::string usage;
+	for (const DialogKind& kind : DialogKinds())
+		usage += (usage.empty() ? "dialog " : " | ") + std::string(kind.name) + (*kind.argument ? " " : "") + kind.argument;
+	return usage;
 }
 
 }  // namespace
 
-Action OpenDialog(Args& args) {
-	WidgetRef dialog;
-	const OpenableDialog& openable = DialogNamed(args.Text("the dialog"), dialog);
-	args.End();
-	return [dialog, layout = openable.layout](Context& c) {
-		if (c.ui.IsDialogOpen()) throw StepError{"a dialog is open: the user ends it before opening another"};
-		InterfacePtr<IDialog> opened = c.ui.OpenDialog(kNumoUIPluginID, layout);
-		if (!opened) throw StepError{"the " + dialog.name + " dialog cannot be made"};
-		c.openedDialogs[dialog.window] = std::move(opened);
-	};
+void AddDialogSteps(std::vector<StepKind>& kinds) {
+	static const std::string usage = DialogUsage();
+	kinds.push_back({"dialog", usage.c_str(), Dialog});
 }
 
 }  // namespace testkit::session

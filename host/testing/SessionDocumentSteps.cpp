@@ -133,7 +133,6 @@ Action New(Args& args) {
 }
 
 Action Open(Args& args) {
-	if (args.Take("dialog")) return OpenDialog(args);
 	const std::string file = args.Text("the file");
 	args.End();
 	return [file](Context& c) {
@@ -336,7 +335,7 @@ Action Name(Args& args) {
 
 void AddDocumentSteps(std::vector<StepKind>& kinds) {
 	kinds.push_back({"new", "new [NAME]", New});
-	kinds.push_back({"open", "open FILE | open dialog NAME", Open});
+	kinds.push_back({"open", "open FILE", Open});
 	kinds.push_back({"save", "save [FILE]", Save});
 	kinds.push_back({"close", "close", Close});
 	kinds.push_back({"front", "front NAME", Front});

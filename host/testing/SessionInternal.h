@@ -116,12 +116,12 @@ void AddPageSteps(std::vector<StepKind>& kinds);
 Action ShowPage(Args& args);
 Action ExpectPage(Args& args);
 void AddMenuSteps(std::vector<StepKind>& kinds);
+// dialog NAME [ARGUMENT]: a dialog opened as its menu action or button opens it.
+void AddDialogSteps(std::vector<StepKind>& kinds);
 
 // show menu [NAME], expect menu-item [MENU] ITEM STATE.
 Action ShowMenu(Args& args);
 Action ExpectMenuItem(Args& args);
-// open dialog NAME: a dialog that no menu action opens yet.
-Action OpenDialog(Args& args);
 
 // A text as a session writes it: in quotes, with its line ends and control characters escaped.
 std::string Quote(const std::string& text);

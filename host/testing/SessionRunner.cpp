@@ -260,6 +260,7 @@ SessionResult RunSession(TestHost& host, const std::string& text, const std::str
 	std::vector<StepKind> kinds;
 	AddDocumentSteps(kinds);
 	AddUserSteps(kinds);
+	AddDialogSteps(kinds);
 	AddOutputSteps(kinds);
 	AddPageSteps(kinds);
 	AddMenuSteps(kinds);

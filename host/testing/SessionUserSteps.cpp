@@ -4,11 +4,7 @@
 #include <cctype>
 
 #include "IControlView.h"
-#include "IGridAreaData.h"
 #include "ITextModel.h"
-#include "IUIDData.h"
-#include "NumoUIID.h"
-#include "NumoUITablesPanelID.h"
 #include "SessionInternal.h"
 #include "UserMenus.h"
 #include "UserSelection.h"
@@ -470,43 +466,6 @@ Action RenameRow(Args& args) {
 	};
 }
 
-// A dialog of the tables, opened as its menu action opens it: on a table, or on cells of a table, or on nothing.
-// The Rename Table dialog is waited for, so the answers for it and for its question wait before; the others stay
-// open for the answers that follow.
-Action OpenTablesDialog(Args& args) {
-	struct Kind {
-		const char* name;
-		RsrcID layout;
-		enum { kNothing, kTable, kCells } input;
-		bool wait;
-	};
-	static const Kind kKinds[] = {
-		{"Rename", kNumoUIRenameTableDialogRsrcID, Kind::kTable, true},
-		{"Sort", kNumoUISortDialogRsrcID, Kind::kCells, false},
-		{"Report", kNumoUICreateReportDialogRsrcID, Kind::kNothing, false},
-		{"FormulaOptions", kNumoUIFormulaOptionsDialogRsrcID, Kind::kNothing, true},
-	};
-	const std::string name = args.Word("the dialog: Rename, Sort, Report or FormulaOptions");
-	const Kind* kind = nullptr;
-	for (const Kind& k : kKinds)
-		if (Lower(name) == Lower(k.name)) kind = &k;
-	if (!kind) throw SyntaxError{"no dialog is called " + Quote(name) + "; they are Rename, Sort, Report and FormulaOptions"};
-	std::string table;
-	std::optional<CellsRef> cells;
-	if (kind->input == Kind::kTable) table = args.Word("the table");
-	if (kind->input == Kind::kCells) cells = args.Cells("the selected cells of the table");
-	args.End();
-	return [=](Context& c) {
-		const UIDRef target = cells ? c.TableArea(*cells) : table.empty() ? UIDRef() : c.Table(table);
-		if (c.ui.IsDialogOpen()) throw StepError{"a dialog is open already"};
-		const bool opened = c.ui.OpenDialog(kNumoUIPluginID, kind->layout, [&](IPMUnknown* dialog) {
-			if (InterfacePtr<IUIDData> uidData(dialog, IID_IUIDDATA); uidData && target.GetDataBase()) uidData->Set(target);
-			if (InterfacePtr<IGridAreaData> area(dialog, IID_IGRIDAREADATA); area && cells) area->Set(cells->area);
-		}, kind->wait);
-		if (!opened) throw StepError{"the " + std::string(kind->name) + " dialog cannot be opened"};
-	};
-}
-
 // choose LIST TEXT | choose row LIST N LIST TEXT: the entry of a drop-down list, of the window or of a row.
 Action Choose(Args& args) {
 	std::optional<WidgetRef> tree;
@@ -601,8 +560,6 @@ void AddUserSteps(std::vector<StepKind>& kinds) {
 	kinds.push_back({"set", "set FIELD TEXT", Set});
 	kinds.push_back({"choose", "choose LIST TEXT | choose row LIST N LIST TEXT", Choose});
 	kinds.push_back({"rename", "rename row LIST N TEXT", RenameRow});
-	kinds.push_back({"dialog", "dialog Rename TABLE | dialog Sort TABLE.CELLS | dialog Report | dialog FormulaOptions",
-					 OpenTablesDialog});
 	kinds.push_back({"rightclick", "rightclick WIDGET | rightclick row LIST N | rightclick cell(s) TABLE.CELL[:CELL]", RightClick});
 	kinds.push_back({"expand", "expand LIST N", [](Args& args) { return Expand(args, true); }});
 	kinds.push_back({"collapse", "collapse LIST N", [](Args& args) { return Expand(args, false); }});

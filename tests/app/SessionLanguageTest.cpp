@@ -78,7 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
 				"page, menu-item, enabled, disabled, visible, hidden, on, off or mixed"},
 		BadLine{"FrameName", "frame #2", "a frame's name starts with no #"},
 		BadLine{"AnswerValue", "answer OK Warning.message", "missing the value of Warning.message"},
-		BadLine{"NoDialogToOpen", "open dialog Warning", "no dialog that opens so is called \"Warning\"; those that do are"},
+		// The dialogs are one table of kinds, each with the argument it is opened on.
+		BadLine{"NoDialogToOpen", "dialog Warning", "no dialog is called \"Warning\"; they are Rename, Sort, "},
+		BadLine{"DialogWithoutItsTable", "dialog Rename", "missing the table"},
+		BadLine{"DialogWithoutItsCells", "dialog Sort", "missing the selected cells of the table"},
+		BadLine{"DialogOnNothing", "dialog FormulaOptions T", "too many arguments, from \"T\""},
 		BadLine{"HostCharacter", "cell T.A1 \"a\xEF\xBF\xBC\"", "the cell's text holds the character U+FFFC, which only the host places"},
 		BadLine{"QuotedKeyword", "\"new\"", "a line starts with the keyword of its step"},
 		BadLine{"DragWhat", "drag names Names.tree 1 to Names.trash", "drag what: rows or header"},
