@@ -83,6 +83,8 @@ constexpr ClassID kNumoSortTableCmdBoss{0x14F694};
 constexpr ClassID kNumoConvertTextToFormulasCmdBoss{0x14F695};
 // The model's own: the references into a table follow the rows or columns the user inserted or deleted.
 constexpr ClassID kNumoMoveReferencesCmdBoss{0x14F696};
+// The model's own: its part in the host's printing, which makes the cells show what the print settings ask for.
+constexpr ClassID kNumoPrintParticipantBoss{0x14F697};
 
 // Text attributes: the editing mark and the fifteen formula format attributes.
 constexpr ClassID kNumoEditingFormulaAttrBoss{0x14F667};
@@ -127,6 +129,7 @@ constexpr ImplementationID kNumoResponderServiceProviderImpl{0x14F6B2};
 constexpr ImplementationID kNumoResponderImpl{0x14F6B3};
 constexpr ImplementationID kNumoDocumentFileServiceProviderImpl{0x14F6B4};
 constexpr ImplementationID kNumoDocumentFileParticipantImpl{0x14F6B5};
+constexpr ImplementationID kNumoPrintParticipantImpl{0x14F6B8};
 constexpr ImplementationID kNumoRefreshFormulasCmdImpl{0x14F6E2};
 constexpr ImplementationID kNumoNewFormulaCmdImpl{0x14F6D0};
 constexpr ImplementationID kNumoModifyFormulaCmdImpl{0x14F6D2};

@@ -21,6 +21,7 @@ void AddSortDialogResources(PlugInResources& resources);
 void AddTestDialogResources(PlugInResources& resources);
 void AddIconButtonResources(PlugInResources& resources);
 void AddInsertFunctionDialogResources(PlugInResources& resources);
+void AddPrintFormulasPanelResources(PlugInResources& resources);
 
 // The fifteen number format widgets, laid out for a dialog or panel 300 wide and 350 high.
 std::vector<WidgetDef> NumoUIFormatWidgets();

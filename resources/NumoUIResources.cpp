@@ -21,6 +21,7 @@ const PlugInResources& NumoUIResources() {
 		AddTestDialogResources(r);
 		AddIconButtonResources(r);
 		AddInsertFunctionDialogResources(r);
+		AddPrintFormulasPanelResources(r);
 		return r;
 	}();
 	return resources;

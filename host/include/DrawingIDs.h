@@ -37,3 +37,5 @@ constexpr ImplementationID kShapeImpl{0x9923};
 constexpr ImplementationID kDrwEvtDispatcherImpl{0x9924};
 constexpr ImplementationID kGraphicsPortImpl{0x9925};
 constexpr ImplementationID kPrintDataImpl{0x9926};
+// The provider of kPrintParticipantService that a print participant's boss names.
+constexpr ImplementationID kPrintParticipantProviderImpl{0x9927};

@@ -16,6 +16,7 @@
 #include "NumoFormulaText.h"
 #include "NumoModelImpls.h"
 #include "NumoModelStrings.h"
+#include "NumoPrinting.h"
 #include "NumoValueTerm.h"
 #include "NumoWorkspace.h"
 #include "numo/lang/Functions.h"
@@ -114,6 +115,12 @@ ErrorCode EvaluateInOrder(IDataBase* db, FormulaListImpl& list, const std::vecto
 		if (ErrorCode shown = ShowFormula(db, uid, forced.count(uid.Get()) > 0); shown != kSuccess) return shown;
 	}
 	return kSuccess;
+}
+
+// While the document prints with formulas, its print mode decides; otherwise the show-formulas flag.
+bool ShowsFormulaText(IDataBase* db) {
+	const int32 printMode = PrintMode(db);
+	return printMode == 1 || (printMode < 0 && ShowFormulasOn(db));
 }
 
 }  // namespace
@@ -310,13 +317,19 @@ std::u32string ShownText(IDataBase* db, UID formula, bool* negative) {
 	if (negative) *negative = false;
 	FormulaImpl* impl = FormulaOf(db, formula);
 	if (!impl || impl->GetText().IsEmpty()) return std::u32string();
-	if (ShowFormulasOn(db)) return U"=" + impl->GetText().GetText();
+	const std::u32string text = U"=" + impl->GetText().GetText();
+	if (ShowsFormulaText(db)) return text;
 	const Value value = impl->CurrentValue();
-	if (value.IsError()) return value.AsText();
-	const numo::lang::NumberFormat format = FormatOfFormula(db, formula);
-	// The style follows what the text shows: a number that rounds to zero shows, and is styled, as positive.
-	if (negative && value.IsNumber()) *negative = numo::lang::ShowsAsNegative(value.AsNumber(), format);
-	return FormatResult(value, format);
+	std::u32string result;
+	if (value.IsError()) {
+		result = value.AsText();
+	} else {
+		const numo::lang::NumberFormat format = FormatOfFormula(db, formula);
+		// The style follows what the text shows: a number that rounds to zero shows, and is styled, as positive.
+		if (negative && value.IsNumber()) *negative = numo::lang::ShowsAsNegative(value.AsNumber(), format);
+		result = FormatResult(value, format);
+	}
+	return PrintMode(db) == 2 ? result + U" (" + text + U")" : result;
 }
 
 ErrorCode ShowFormula(IDataBase* db, UID formula, bool force) {
@@ -324,7 +337,7 @@ ErrorCode ShowFormula(IDataBase* db, UID formula, bool force) {
 	bool negative = false;
 	if (ErrorCode result = ShowFormulaText(db, formula, ShownText(db, formula, &negative), force); result != kSuccess)
 		return result;
-	if (!ShowFormulasOn(db)) ApplyResultStyle(db, formula, negative);
+	if (!ShowsFormulaText(db)) ApplyResultStyle(db, formula, negative);
 	return kSuccess;
 }
 

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "DrawingIDs.h"
 #include "HostIDs.h"
 #include "NumoModelIDs.h"
 #include "NumoModelResourceParts.h"
@@ -45,6 +46,11 @@ void AddClasses(PlugInResources& r) {
 								 {{IID_IK2SERVICEPROVIDER, kNumoResponderServiceProviderImpl},
 								  {IID_IRESPONDER, kNumoResponderImpl}},
 								 "kNumoResponderServiceBoss"});
+	r.classes.push_back(ClassDef{kNumoPrintParticipantBoss,
+								 kInvalidClass,
+								 {{IID_IK2SERVICEPROVIDER, kPrintParticipantProviderImpl},
+								  {IID_IPRINTPARTICIPANT, kNumoPrintParticipantImpl}},
+								 "kNumoPrintParticipantBoss"});
 
 	const InterfaceEntry text{IID_IWIDESTRINGDATA, kWideStringDataImpl};
 	const InterfaceEntry flag{IID_IBOOLDATA, kBoolDataImpl};
@@ -96,7 +102,8 @@ void AddAddIns(PlugInResources& r) {
 								 {IID_INUMOCONTEXTMGR, kNumoContextMgrImpl},
 								 {IID_INUMOCONTEXT, kNumoDocumentContextImpl},
 								 {IID_INUMONAMETABLE, kNumoNameTableImpl},
-								 {IID_INUMODOCUMENTOBSERVER, kNumoDocumentObserverImpl}}});
+								 {IID_INUMODOCUMENTOBSERVER, kNumoDocumentObserverImpl},
+								 {IID_INUMOFORMULAPRINTDATA, kNumoFormulaPrintDataImpl}}});
 	r.addIns.push_back(AddInDef{kTableModelBoss,
 								{{IID_INUMOCONTEXT, kNumoTableContextImpl},
 								 {IID_INUMONAMETABLE, kNumoNameTableImpl},

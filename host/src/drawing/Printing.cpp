@@ -2,6 +2,7 @@
 #include "drawing/Printing.h"
 
 #include "CPMUnknown.h"
+#include "CServiceProvider.h"
 #include "IK2ServiceRegistry.h"
 #include "IPrintData.h"
 #include "IPrintParticipant.h"
@@ -41,6 +42,12 @@ std::vector<InterfacePtr<IPrintParticipant>> Participants() {
 	return all;
 }
 
+class PrintParticipantProvider final : public CServiceProvider {
+public:
+	using CServiceProvider::CServiceProvider;
+	ServiceID GetServiceID() override { return kPrintParticipantService; }
+};
+
 }  // namespace
 
 std::vector<UID> PagesToPrint(IDataBase* db) {
@@ -77,5 +84,6 @@ bool PrintDocument(IDataBase* db, const std::string& path, std::string* error) {
 }  // namespace host::drawing
 
 REGISTER_PMINTERFACE(host::drawing::PrintDataImpl, kPrintDataImpl);
+REGISTER_PMINTERFACE(host::drawing::PrintParticipantProvider, kPrintParticipantProviderImpl);
 
 static const host::HostResourceRegistrar gPrintClasses({}, {AddInDef{kDocBoss, {{IID_IPRINTDATA, kPrintDataImpl}}}});

@@ -2,13 +2,11 @@
 // to initialise, validate and apply, nothing applied when the dialog is cancelled; and printing into a PDF file.
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "CDialogController.h"
 #include "CPanelCreator.h"
-#include "CServiceProvider.h"
 #include "DialogIDs.h"
 #include "DocumentTest.h"
 #include "IPrintData.h"
@@ -16,6 +14,7 @@
 #include "IStyleInfo.h"
 #include "ITextControlData.h"
 #include "InterfacePtr.h"
+#include "PdfText.h"
 #include "PlugInRegistration.h"
 #include "UserInterface.h"
 
@@ -29,7 +28,6 @@ constexpr ClassID kFakePrintParticipantBoss{0x9BC4};
 constexpr ImplementationID kExtraPanelCreatorImpl{0x9BC0};
 constexpr ImplementationID kExtraPanelControllerImpl{0x9BC1};
 constexpr ImplementationID kFakePrintParticipantImpl{0x9BC2};
-constexpr ImplementationID kFakePrintParticipantProviderImpl{0x9BC3};
 constexpr WidgetID kExtraPanelWidgetID{0x9BC0};
 constexpr WidgetID kExtraField{0x9BC1};
 constexpr RsrcID kExtraPanelRsrcID = 400;
@@ -70,18 +68,11 @@ public:
 	void EndPrint(const UIDRef&, IPMUnknown*) override { Log().push_back("end"); }
 };
 
-class FakePrintParticipantProvider : public CServiceProvider {
-public:
-	using CServiceProvider::CServiceProvider;
-	ServiceID GetServiceID() override { return kPrintParticipantService; }
-};
-
 }  // namespace
 
 REGISTER_PMINTERFACE(ExtraPanelCreator, kExtraPanelCreatorImpl);
 REGISTER_PMINTERFACE(ExtraPanelController, kExtraPanelControllerImpl);
 REGISTER_PMINTERFACE(FakePrintParticipant, kFakePrintParticipantImpl);
-REGISTER_PMINTERFACE(FakePrintParticipantProvider, kFakePrintParticipantProviderImpl);
 
 namespace {
 
@@ -103,7 +94,7 @@ protected:
 					 "kPrintPanelCreatorBoss"},
 			ClassDef{kExtraPanelBoss, kSelectableDialogPanelBoss, {{IID_IDIALOGCONTROLLER, kExtraPanelControllerImpl}}, "kExtraPanelBoss"},
 			ClassDef{kFakePrintParticipantBoss, kInvalidClass,
-					 {{IID_IK2SERVICEPROVIDER, kFakePrintParticipantProviderImpl}, {IID_IPRINTPARTICIPANT, kFakePrintParticipantImpl}},
+					 {{IID_IK2SERVICEPROVIDER, kPrintParticipantProviderImpl}, {IID_IPRINTPARTICIPANT, kFakePrintParticipantImpl}},
 					 "kFakePrintParticipantBoss"},
 		};
 		WidgetDef panel{.id = kExtraPanelWidgetID, .kind = WidgetKind::kGroup, .frame = PMRect(0, 0, 200, 100), .text = "Extra"};
@@ -176,16 +167,7 @@ TEST_F(SelectableDialogTest, TheStylesOwnPanelRefusesANameAnotherStyleHas) {
 class PrintTest : public SelectableDialogTest {
 protected:
 	std::string Path(const std::string& name) { return ::testing::TempDir() + "/" + name; }
-	// The text of the PDF file's pages, as poppler reads it.
-	static std::string TextOf(const std::string& pdf) {
-		const std::string out = pdf + ".txt";
-		const std::string command = "pdftotext -layout '" + pdf + "' '" + out + "'";
-		if (std::system(command.c_str()) != 0) return "(pdftotext failed)";
-		std::ifstream in(out);
-		std::stringstream text;
-		text << in.rdbuf();
-		return text.str();
-	}
+	static std::string TextOf(const std::string& pdf) { return testkit::PdfText(pdf); }
 };
 
 TEST_F(PrintTest, PrintingWritesThePagesIntoAPdfWithTheParticipantsAroundIt) {
