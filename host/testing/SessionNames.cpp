@@ -154,6 +154,16 @@ std::vector<SessionWidgetName> MakeNames() {
 	widget("ok", kOKButtonWidgetID, "OK");
 	widget("cancel", kCancelButton_WidgetID, "Cancel");
 
+	window("Print", kPrintDialogWidgetID, true, "the host's Print dialog");
+	widget("panels", kSelectableDialogPanelListWidgetID, "the panel shown: General or Formulas");
+	widget("pages", kPrintPagesEditWidgetID, "the pages to print: all, N or N-M");
+	widget("printFormulas", kNumoUIPrintFormulasCheckBoxWidgetID, "formulas print as the mode says");
+	widget("modeResults", kNumoUIPrintFormulasMode0RadioWidgetID, "mode 0: the results");
+	widget("modeFormulas", kNumoUIPrintFormulasMode1RadioWidgetID, "mode 1: the formulas in place of their results");
+	widget("modeBoth", kNumoUIPrintFormulasMode2RadioWidgetID, "mode 2: the results with their formulas");
+	widget("ok", kOKButtonWidgetID, "Print");
+	widget("cancel", kCancelButton_WidgetID, "Cancel");
+
 	window("InsertFunction", kNumoUIInsertFunctionDialogWidgetID, true, "the Insert Function dialog");
 	widget("category", kNumoUIFunctionCategoryDropDownWidgetID, "the category of the functions listed");
 	widget("search", kNumoUIFunctionSearchEditWidgetID, "a text the names of the functions listed hold");

@@ -1,4 +1,4 @@
-// Steps about pages: placing frames, what was drawn on a page, and pictures of pages.
+// Steps about pages: placing frames, what was drawn on a page, pictures of pages, and printing them.
 #include <cmath>
 #include <cstdio>
 
@@ -140,6 +140,25 @@ Action Render(Args& args) {
 	};
 }
 
+// print FILE.pdf: the user prints the front document with the Print dialog, which takes the answer that waits; its
+// OK prints the pages it names into the file.
+Action Print(Args& args) {
+	const std::string file = args.Text("the PDF file");
+	args.End();
+	if (file.size() < 4 || file.compare(file.size() - 4, 4, ".pdf") != 0) throw SyntaxError{"the printed file ends in .pdf"};
+	return [file](Context& c) {
+		std::string error;
+		const IDialog::Outcome outcome = c.ui.Print(c.Front(), c.Path(file), &error);
+		if (outcome == IDialog::kStillOpen) throw StepError{"the Print dialog cannot be opened"};
+		if (outcome != IDialog::kOK) {
+			c.out << "  the Print dialog was cancelled: nothing printed\n";
+			return;
+		}
+		if (!error.empty()) throw StepError{"the document was not printed to " + Quote(file) + ": " + error};
+		c.out << "  printed to " << file << "\n";
+	};
+}
+
 }  // namespace
 
 Action ShowPage(Args& args) {
@@ -174,6 +193,7 @@ Action ExpectPage(Args& args) {
 void AddPageSteps(std::vector<StepKind>& kinds) {
 	kinds.push_back({"place", "place FRAME LEFT TOP WIDTH HEIGHT | place LEFT TOP", Place});
 	kinds.push_back({"render", "render [N] FILE.png", Render});
+	kinds.push_back({"print", "print FILE.pdf", Print});
 }
 
 }  // namespace testkit::session
