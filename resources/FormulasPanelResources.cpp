@@ -3,6 +3,7 @@
 #include "NumoUIActionID.h"
 #include "NumoUIFormulasPanelID.h"
 #include "NumoUIResourceParts.h"
+#include "NumoUIWidgetDefs.h"
 #include "WidgetIDs.h"
 
 // The Formulas panel: its boss and widget classes, its layout and its rows, the panel operations on the utility boss,
@@ -15,7 +16,7 @@ constexpr ClassID kNumoUIFormulaListTreeViewWidgetBoss{0x14F7C2};
 constexpr ClassID kNumoUIFormulaNodeResultWidgetBoss{0x14F7C3};
 constexpr ClassID kNumoUIInsertFunctionButtonWidgetBoss{0x14F7C5};
 
-constexpr RsrcID kNumoUIInsertFunctionIconRsrcID = 3024;
+constexpr RsrcID kNumoUIInsertFunctionIconRsrcID = 3027;
 
 WidgetDef Widget(WidgetKind kind, WidgetID id, PMRect frame, std::string text = {}, ClassID boss = kInvalidClass,
 				 std::vector<WidgetDef> children = {}) {
@@ -62,8 +63,9 @@ WidgetDef PanelLayout() {
 	return Widget(
 		WidgetKind::kPalettePanel, kNumoUIFormulasPanelWidgetID, PMRect(0, 0, 207, 333), {}, kNumoUIFormulasPanelBoss,
 		{
-			Off(Widget(WidgetKind::kIconButton, kNumoUIInsertFunctionButtonWidgetID, PMRect(2, 2, 22, 22),
-					   "qy14f7kNumoUIInsertFunctionButtonKey", kNumoUIInsertFunctionButtonWidgetBoss)),
+			Off(numoui_widgets::WithIcon(Widget(WidgetKind::kIconButton, kNumoUIInsertFunctionButtonWidgetID, PMRect(2, 2, 22, 22),
+								"qy14f7kNumoUIInsertFunctionButtonKey", kNumoUIInsertFunctionButtonWidgetBoss),
+						 kNumoUIInsertFunctionIconRsrcID)),
 			Off(Widget(WidgetKind::kEditBox, kNumoUIEditFormulaWidgetID, PMRect(24, 2, 180, 22), {},
 					   kNumoUIEditFormulaWidgetBoss)),
 			Off(Widget(WidgetKind::kTriStateIconButton, kNumoUISelectCellsButtonWidgetID, PMRect(182, 2, 205, 22),
@@ -155,6 +157,7 @@ void AddFormulasPanelResources(PlugInResources& r) {
 	r.addIns.push_back(AddInDef{kUtilsBoss, {{IID_INUMOUIPANELUTILS, kNumoUIPanelUtilsImpl}}});
 
 	r.views.push_back(ViewDef{kNumoUIFormulasPanelRsrcID, PanelLayout()});
+	r.icons.push_back(IconDef{kNumoUIInsertFunctionIconRsrcID, "fx"});
 	r.views.push_back(ViewDef{kNumoUIFormulaListNodeRsrcID, RowLayout()});
 	r.palettes.push_back(PaletteDef{kNumoUIFormulasPanelWidgetID, kNumoUIFormulasPanelBoss, kNumoUIFormulasPanelRsrcID,
 									kNumoUIFormulasPanelTitleKey, kNumoUIFormulasPanelMenuPath});

@@ -39,10 +39,10 @@ constexpr WidgetID kNumoUIPercentageFormatEditWidgetID{0x14F752};
 constexpr WidgetID kNumoUIUserDefinedFormatEditWidgetID{0x14F754};
 constexpr WidgetID kNumoUIUserDefinedFormatGroupWidgetID{0x14F75C};
 
-// The buttons that pop up the special characters for the pattern fields.
-constexpr WidgetID kNumoUICurrencySpecialCharButtonWidgetID{0x14F790};
-constexpr WidgetID kNumoUIPercentageSpecialCharButtonWidgetID{0x14F791};
-constexpr WidgetID kNumoUIUserDefinedSpecialCharButtonWidgetID{0x14F792};
+// The buttons that pop up the special characters for the pattern fields (0x14F790 on are the Tables panel's).
+constexpr WidgetID kNumoUICurrencySpecialCharButtonWidgetID{0x14F77D};
+constexpr WidgetID kNumoUIPercentageSpecialCharButtonWidgetID{0x14F77E};
+constexpr WidgetID kNumoUIUserDefinedSpecialCharButtonWidgetID{0x14F77F};
 
 // A row of the formula list.
 constexpr WidgetID kNumoUIFormulaNodeTextWidgetID{0x14F712};

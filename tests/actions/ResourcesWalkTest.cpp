@@ -2,6 +2,7 @@
 // action, every string key the plug-in uses has a text, and the IDs other plug-ins and the host rely on are there.
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -51,6 +52,24 @@ void CollectViewKeys(const WidgetDef& widget, std::vector<std::string>& keys) {
 void CollectWidgetIDs(const WidgetDef& widget, std::set<uint32>& ids) {
 	ids.insert(widget.id.Get());
 	for (const WidgetDef& child : widget.children) CollectWidgetIDs(child, ids);
+}
+
+// Where a widget of the plug-in's own IDs stands: the layout, and what it is.
+struct WidgetUse {
+	RsrcID layout;
+	WidgetKind kind;
+	bool root;
+};
+
+void CollectWidgetUses(const WidgetDef& widget, RsrcID layout, bool root, std::map<uint32, std::vector<WidgetUse>>& uses) {
+	if ((widget.id.Get() & 0xFFFFFF00u) == (kNumoUIPluginID.Get() & 0xFFFFFF00u))
+		uses[widget.id.Get()].push_back(WidgetUse{layout, widget.kind, root});
+	for (const WidgetDef& child : widget.children) CollectWidgetUses(child, layout, false, uses);
+}
+
+void CollectIconUses(const WidgetDef& widget, std::set<RsrcID>& icons) {
+	if (widget.iconID != 0) icons.insert(widget.iconID);
+	for (const WidgetDef& child : widget.children) CollectIconUses(child, icons);
 }
 
 std::vector<std::string> PathParts(const std::string& path) {
@@ -121,6 +140,35 @@ TEST_F(ResourcesWalkTest, TheWidgetsFoundByIDAreInTheLayouts) {
 	for (uint32 id : {0x14F743u, 0x14F746u, 0x14F747u, 0x14F74Au, 0x14F74Du, 0x14F74Eu, 0x14F74Fu, 0x14F751u, 0x14F752u,
 					  0x14F75Cu, 0x14F754u})
 		EXPECT_TRUE(ids.count(id)) << "format widget " << std::hex << id;
+}
+
+// One ID names one thing: a layout, an icon, a window, a kind of widget. The same widget may stand in several
+// layouts (each panel's list, a row's icon in two lists), but a window's ID stands nowhere else and a widget's ID is
+// one kind of widget.
+TEST_F(ResourcesWalkTest, NoTwoResourcesOrWidgetsShareAnID) {
+	const PlugInResources& r = Plugin();
+	std::map<std::pair<RsrcType, RsrcID>, int> layouts;
+	std::map<uint32, std::vector<WidgetUse>> widgets;
+	std::set<RsrcID> shownIcons;
+	for (const ViewDef& view : r.views) {
+		const std::pair<RsrcType, RsrcID> key{view.type, view.id};
+		EXPECT_EQ(++layouts[key], 1) << "two layouts are resource " << view.id;
+		CollectWidgetUses(view.root, view.id, true, widgets);
+		CollectIconUses(view.root, shownIcons);
+	}
+	std::map<RsrcID, int> icons;
+	for (const IconDef& icon : r.icons) EXPECT_EQ(++icons[icon.id], 1) << "two icons are resource " << icon.id;
+	for (RsrcID icon : shownIcons) EXPECT_TRUE(icons.count(icon)) << "a widget shows icon " << icon << ", which is not there";
+	for (const auto& [id, uses] : widgets) {
+		SCOPED_TRACE(testing::Message() << "WidgetID " << std::hex << id);
+		for (const WidgetUse& use : uses) {
+			EXPECT_EQ(use.kind, uses.front().kind) << "in layouts " << std::dec << uses.front().layout << " and " << use.layout;
+			if (use.root || uses.front().root) {
+				EXPECT_EQ(uses.size(), 1u) << "a window's ID stands in another layout too: " << std::dec << uses.front().layout
+										   << " and " << uses.back().layout;
+			}
+		}
+	}
 }
 
 // Each string key of the resources, and each one the plug-in's code names, has a text.
