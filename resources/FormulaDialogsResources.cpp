@@ -6,10 +6,11 @@
 #include "WidgetIDs.h"
 
 // The formula dialogs that edit number formats, and the panels the plug-in adds to the host's dialogs. Their boss
-// classes take 0x14F7A0 to 0x14F7A7.
+// classes take 0x14F7A0 to 0x14F7A7: Formula Options 0x14F7A0, Number Format Options 0x14F7A1.
 namespace {
 
 constexpr ClassID kNumoUIFormulaOptionsDialogBoss{0x14F7A0};
+constexpr ClassID kNumoUINumberFormatOptionsDialogBoss{0x14F7A1};
 
 WidgetDef Widget(WidgetKind kind, WidgetID id, PMRect frame, std::string text = {}, ClassID boss = kInvalidClass,
 				 std::vector<WidgetDef> children = {}) {
@@ -82,8 +83,28 @@ void AddFormulaDialogsResources(PlugInResources& r) {
 		Widget(WidgetKind::kButton, kOKButtonWidgetID, PMRect(140, 380, 220, 400), "OK"),
 		Widget(WidgetKind::kButton, kCancelButton_WidgetID, PMRect(230, 380, 310, 400), "Cancel")};
 	r.views.push_back(ViewDef{kNumoUIFormulaOptionsDialogRsrcID, options});
+
+	// Number Format Options: its opener puts the chosen formulas in the UID list data.
+	r.classes.push_back(ClassDef{kNumoUINumberFormatOptionsDialogBoss,
+								 kDialogBoss,
+								 {{IID_IDIALOGCONTROLLER, kNumoUINumberFormatOptionsDialogControllerImpl},
+								  {IID_IOBSERVER, kNumoUINumberFormatOptionsDialogObserverImpl},
+								  {IID_IUIDLISTDATA, kUIDListDataImpl},
+								  // The field whose entry was refused last, which OK then does not refuse again.
+								  {IID_IINTDATA, kIntDataImpl}},
+								 "kNumoUINumberFormatOptionsDialogBoss"});
+	WidgetDef numberFormat = Widget(WidgetKind::kDialog, kNumoUINumberFormatOptionsDialogWidgetID,
+									PMRect(0, 0, 320, 220), "qy14f7kNumoUINumberFormatOptionsDialogKey",
+									kNumoUINumberFormatOptionsDialogBoss);
+	ResultFields(numberFormat.children, 10);
+	for (WidgetDef& w : numberFormat.children) w.frame.MoveRel(10, 0);
+	numberFormat.children.push_back(Widget(WidgetKind::kButton, kOKButtonWidgetID, PMRect(140, 190, 220, 210), "OK"));
+	numberFormat.children.push_back(
+		Widget(WidgetKind::kButton, kCancelButton_WidgetID, PMRect(230, 190, 310, 210), "Cancel"));
+	r.views.push_back(ViewDef{kNumoUINumberFormatOptionsDialogRsrcID, numberFormat});
 	const StringDef strings[] = {
 		{"qy14f7kNumoUIFormulaOptionsDialogKey", "Formula Options"},
+		{"qy14f7kNumoUINumberFormatOptionsDialogKey", "Number Format Options"},
 		{"qy14f7kNumoUIDecimalSymbolLabelKey", "Decimal symbol"},
 		{"qy14f7kNumoUIThousandsSymbolLabelKey", "Thousands symbol"},
 		{"qy14f7kNumoUIPositiveFormatLabelKey", "Positive"},

@@ -133,6 +133,18 @@ const NumoUIFormatFields::Field* NumoUIFormatFields::Find(const WidgetID& widget
 	return nullptr;
 }
 
+PMIID NumoUIFormatFields::ProtocolOf(const Field& field) {
+	if (field.kind == Kind::kCheckBox) return IID_ITRISTATECONTROLDATA;
+	if (field.kind == Kind::kCharStyle || field.kind == Kind::kCellStyle) return IID_IPANELCONTROLDATA;
+	return IID_ITEXTCONTROLDATA;
+}
+
+bool NumoUIFormatFields::Judged(const Field& field, const ClassID& theChange, const PMIID& protocol) {
+	if (protocol != ProtocolOf(field)) return false;
+	if (protocol == IID_ITEXTCONTROLDATA) return theChange == kTextCommittedMessage;
+	return true;
+}
+
 int32 NumoUIFormatFields::TypeOfRadio(const WidgetID& widget) {
 	const uint32 first = kNumoUIFormatType0RadioWidgetID.Get();
 	return widget.Get() >= first && widget.Get() <= first + 5 ? static_cast<int32>(widget.Get() - first) : -1;
@@ -153,6 +165,23 @@ PMString NumoUIFormatFields::SymbolText(textchar symbol, bool asMetaChars) {
 	text.AppendW(symbol);
 	if (asMetaChars) ConvertToMetaChars(text);
 	return Verbatim(text);
+}
+
+PMString NumoUIFormatFields::ShownText(const Field& field, const AttributeBossList* values, const ShowOptions& options) {
+	PMString shown;
+	if (field.kind == Kind::kSymbol) {
+		// Code 0 is a symbol never set, which the model formats with its own: nothing to show.
+		if (InterfacePtr<ITextAttrInt32> value = ValueOf<ITextAttrInt32>(values, field); value && value->Get() != 0)
+			shown = SymbolText(static_cast<textchar>(value->Get()), options.symbolsAsMetaChars);
+	} else if (field.kind == Kind::kPattern || field.kind == Kind::kCustom) {
+		if (InterfacePtr<ITextAttrString> value = ValueOf<ITextAttrString>(values, field)) {
+			shown = value->Get();
+			// The custom pattern is read back through its "^" codes, so it is shown in them: a stored "^t" stays
+			// "^t" when the field is edited again.
+			if (field.kind == Kind::kCustom) ConvertToMetaChars(shown);
+		}
+	}
+	return Verbatim(shown);
 }
 
 bool NumoUIFormatFields::Show(IPanelControlData* panel, const Field& field, const AttributeBossList* values,
@@ -186,14 +215,9 @@ bool NumoUIFormatFields::Show(IPanelControlData* panel, const Field& field, cons
 			text->SetString(Verbatim(shown), kTrue, kFalse);
 			return true;
 		}
-		case Kind::kSymbol: {
-			PMString shown;
-			// Code 0 is a symbol never set, which the model formats with its own: nothing to show.
-			if (InterfacePtr<ITextAttrInt32> value = ValueOf<ITextAttrInt32>(values, field); value && value->Get() != 0)
-				shown = SymbolText(static_cast<textchar>(value->Get()), options.symbolsAsMetaChars);
-			ShowText(panel, field.widget, shown);
+		case Kind::kSymbol:
+			ShowText(panel, field.widget, ShownText(field, values, options));
 			return true;
-		}
 		case Kind::kCheckBox: {
 			InterfacePtr<ITextAttrBoolean> value = ValueOf<ITextAttrBoolean>(values, field);
 			if (InterfacePtr<ITriStateControlData> box = WidgetAs<ITriStateControlData>(panel, field.widget))
@@ -202,17 +226,9 @@ bool NumoUIFormatFields::Show(IPanelControlData* panel, const Field& field, cons
 			return true;
 		}
 		case Kind::kPattern:
-		case Kind::kCustom: {
-			PMString shown;
-			if (InterfacePtr<ITextAttrString> value = ValueOf<ITextAttrString>(values, field)) {
-				shown = value->Get();
-				// The custom pattern is read back through its "^" codes, so it is shown in them: a stored "^t"
-				// stays "^t" when the field is edited again.
-				if (field.kind == Kind::kCustom) ConvertToMetaChars(shown);
-			}
-			ShowText(panel, field.widget, shown);
+		case Kind::kCustom:
+			ShowText(panel, field.widget, ShownText(field, values, options));
 			return true;
-		}
 		case Kind::kCharStyle:
 		case Kind::kCellStyle: {
 			InterfacePtr<IStyleGroupListControlData> list;

@@ -27,6 +27,11 @@ public:
 	static const Field kFields[15];
 	// The field the widget edits; nil for any other widget (the type radios among them).
 	static const Field* Find(const WidgetID& widget);
+	// The protocol an observer hears the field's widget under.
+	static PMIID ProtocolOf(const Field& field);
+	// Whether the message is one the field's value is judged on: a text field's when its entry ends, not at each
+	// key; the check box's and the lists' at each change.
+	static bool Judged(const Field& field, const ClassID& theChange, const PMIID& protocol);
 	// The format type a radio stands for, -1 for a widget that is no type radio.
 	static int32 TypeOfRadio(const WidgetID& widget);
 
@@ -40,6 +45,9 @@ public:
 	// False, logged, when the widget or a value cannot be had: the editor stops filling there.
 	static bool Show(IPanelControlData* panel, const Field& field, const AttributeBossList* values,
 					 const ShowOptions& options);
+
+	// The text a text field shows for the list's value ("" when absent); empty for the other fields.
+	static PMString ShownText(const Field& field, const AttributeBossList* values, const ShowOptions& options);
 
 	enum class Read { kAdded, kRefused, kNothing };
 	// Reads the field's widget and adds its attribute to the list, or refuses it with the rule's alert (the field

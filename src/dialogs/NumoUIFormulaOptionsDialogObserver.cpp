@@ -50,7 +50,7 @@ public:
 		if (type >= 0) {
 			if (theChange == kTrueStateMessage && !NumoUIFormatFields::AddType(type, *attrList)) return;
 		} else if (const NumoUIFormatFields::Field* field = NumoUIFormatFields::Find(widget)) {
-			if (!Judged(*field, theChange, protocol)) return;
+			if (!NumoUIFormatFields::Judged(*field, theChange, protocol)) return;
 			if (NumoUIFormatFields::ReadInto(panelControlData, *field, *attrList) == NumoUIFormatFields::Read::kRefused)
 				panelControlData->SetKeyboardFocus(widget);
 		}
@@ -70,23 +70,9 @@ private:
 							   IID_ITRISTATECONTROLDATA});
 		for (const NumoUIFormatFields::Field& field : NumoUIFormatFields::kFields) {
 			if (field.kind == NumoUIFormatFields::Kind::kType) continue;
-			widgets.push_back({field.widget, ProtocolOf(field)});
+			widgets.push_back({field.widget, NumoUIFormatFields::ProtocolOf(field)});
 		}
 		return widgets;
-	}
-
-	static PMIID ProtocolOf(const NumoUIFormatFields::Field& field) {
-		using Kind = NumoUIFormatFields::Kind;
-		if (field.kind == Kind::kCheckBox) return IID_ITRISTATECONTROLDATA;
-		if (field.kind == Kind::kCharStyle || field.kind == Kind::kCellStyle) return IID_IPANELCONTROLDATA;
-		return IID_ITEXTCONTROLDATA;
-	}
-
-	// A text field is judged when its entry ends, not at each key; the check box and the lists at each change.
-	static bool Judged(const NumoUIFormatFields::Field& field, const ClassID& theChange, const PMIID& protocol) {
-		if (protocol != ProtocolOf(field)) return false;
-		if (protocol == IID_ITEXTCONTROLDATA) return theChange == kTextCommittedMessage;
-		return true;
 	}
 
 	// To the selection's formulas through the plug-in's suite, else to the workspace's text defaults.

@@ -19,6 +19,7 @@ constexpr WidgetID kNumoUINegativeCellStyleDropDownWidgetID{0x14F75A};
 // Formula Options: the group that holds every format widget, enabled or disabled as one.
 constexpr WidgetID kNumoUIFormulaOptionsFormatGroupWidgetID{0x14F753};
 constexpr WidgetID kNumoUIFormulaOptionsDialogWidgetID{0x14F7F0};
+constexpr WidgetID kNumoUINumberFormatOptionsDialogWidgetID{0x14F7F1};
 
 // The print formulas panel.
 constexpr WidgetID kNumoUIPrintFormulasModeClusterWidgetID{0x14F726};

@@ -50,7 +50,7 @@ TEST_F(DialogActionsTest, ADialogNotMadeYetSaysSoAndChangesNothing) {
 	ASSERT_TRUE(NameTable(table, "Prices"));
 	MakeFormula(GridAddress(0, 3), "A1*2");
 	ASSERT_TRUE(SelectCells(GridArea(0, 0, 2, 2)));
-	for (const char* item : {"Number Format Options...", "Create Report..."}) {
+	for (const char* item : {"Create Report..."}) {
 		host->ClearCommands();
 		ui->ClearRecords();
 		ASSERT_TRUE(testkit::UserMenus::Choose(kNumoUIMainMenuPath, item)) << item;

@@ -8,7 +8,9 @@
 #include "INumoFunctionUsage.h"
 #include "IRangeData.h"
 #include "IUIDData.h"
+#include "IUIDListData.h"
 #include "NumoUIDialogID.h"
+#include "NumoUIFormulaDialogsID.h"
 #include "NumoUIInsertFunctionID.h"
 #include "treeviews/TreeViewImpl.h"
 
@@ -17,10 +19,15 @@ namespace {
 class DialogOpenersTest : public ActionsFixture {
 protected:
 	std::vector<PlugInResources> Fakes() const override {
-		return dialogfakes::Resources({kNumoUINumberFormatOptionsDialogRsrcID, kNumoUIRenameTableDialogRsrcID,
-									   kNumoUICreateReportDialogRsrcID});
+		return dialogfakes::Resources({kNumoUIRenameTableDialogRsrcID, kNumoUICreateReportDialogRsrcID});
 	}
 	dialogfakes::Script& Script() { return dialogfakes::TheScript(); }
+	// The formulas the open Number Format Options dialog was given.
+	UIDList ChosenFormulas() const {
+		InterfacePtr<IUIDListData> chosen(
+			ui->Widget(kNumoUINumberFormatOptionsDialogWidgetID, kNumoUINumberFormatOptionsDialogWidgetID), IID_IUIDLISTDATA);
+		return chosen ? chosen->Get() : UIDList();
+	}
 	// The user of the Insert Function dialog: searches, takes the first function listed, and presses OK; nothing
 	// searched: Cancel.
 	static testkit::UserAnswer InsertFunction(const std::string& search) {
@@ -143,18 +150,18 @@ TEST_F(DialogOpenersTest, NumberFormatOptionsGetsTheSelectedFormulasAndFormulaOp
 	ASSERT_EQ(ui->RowCount(kPanel, kList), 3);
 	ASSERT_TRUE(ui->SelectRows(kPanel, kList, {2, 0, 1}));
 	Do(kNumoUINumberFormatOptionsActionID);
-	ASSERT_EQ(Script().seen.size(), 1u);
-	EXPECT_EQ(Script().seen[0].dialog, kNumoUINumberFormatOptionsDialogRsrcID);
-	EXPECT_EQ(Script().seen[0].formulas, UIDList(document.GetDataBase(), {first, second, third}));
-	EXPECT_TRUE(ui->IsDialogOpen());
+	ASSERT_TRUE(ui->IsDialogOpen());
+	EXPECT_EQ(ui->Dialogs().back().rsrcID, kNumoUINumberFormatOptionsDialogRsrcID);
+	EXPECT_EQ(ChosenFormulas(), UIDList(document.GetDataBase(), {first, second, third}));
 	ASSERT_TRUE(ui->AnswerOpenDialog(testkit::UserAnswer::Cancel()));
 
 	ASSERT_TRUE(ui->SelectRows(kPanel, kList, {}));
 	Do(kNumoUINumberFormatOptionsActionID);
-	ASSERT_EQ(Script().seen.size(), 2u);
-	EXPECT_TRUE(Script().seen[1].formulas.IsEmpty());
-	EXPECT_EQ(Script().seen[1].formulas.GetDataBase(), document.GetDataBase());
+	ASSERT_TRUE(ui->IsDialogOpen());
+	EXPECT_TRUE(ChosenFormulas().IsEmpty());
+	EXPECT_EQ(ChosenFormulas().GetDataBase(), document.GetDataBase());
 	ASSERT_TRUE(ui->AnswerOpenDialog(testkit::UserAnswer::Cancel()));
+	EXPECT_TRUE(Script().seen.empty());
 
 	Do(kNumoUIFormulaOptionsActionID);
 	EXPECT_FALSE(ui->IsDialogOpen());
@@ -264,8 +271,7 @@ TEST_F(DialogOpenersWithoutPanelTest, NumberFormatOptionsWithoutTheFormulasPanel
 	MakeFormula(GridAddress(0, 3), "A1*2");
 	ASSERT_TRUE(SelectCells(GridArea(0, 3, 1, 4)));
 	Do(kNumoUINumberFormatOptionsActionID);
-	ASSERT_EQ(Script().seen.size(), 1u);
-	EXPECT_TRUE(Script().seen[0].formulas.IsEmpty());
-	EXPECT_TRUE(ui->IsDialogOpen());
+	ASSERT_TRUE(ui->IsDialogOpen());
+	EXPECT_TRUE(ChosenFormulas().IsEmpty());
 	ASSERT_TRUE(ui->AnswerOpenDialog(testkit::UserAnswer::Cancel()));
 }
