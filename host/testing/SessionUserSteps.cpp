@@ -512,6 +512,13 @@ Action Answer(Args& args) {
 		};
 	}
 	while (!args.AtEnd()) {
+		// A row of a list of the dialog, clicked where it stands among the fields.
+		if (args.Take("row")) {
+			const WidgetRef tree = args.Widget("a list of the dialog");
+			if (tree.IsWindow()) throw SyntaxError{tree.name + " is a window, not one of its lists"};
+			answer.ClickRow(tree.widget, args.Number("the row", 1, 1 << 30) - 1);
+			continue;
+		}
 		const WidgetRef field = args.Widget("a field of the dialog");
 		if (field.IsWindow()) throw SyntaxError{field.name + " is a window, not one of its fields"};
 		if (args.AtEnd()) throw SyntaxError{"missing the value of " + field.name};
@@ -565,7 +572,7 @@ void AddUserSteps(std::vector<StepKind>& kinds) {
 	kinds.push_back({"collapse", "collapse LIST N", [](Args& args) { return Expand(args, false); }});
 	kinds.push_back({"drag", "drag rows LIST N... to row LIST M|WIDGET [with MODIFIERS] | drag header HEADER COLUMN by POINTS", Drag});
 	kinds.push_back({"hover", "hover WIDGET | hover row LIST N WIDGET", Hover});
-	kinds.push_back({"answer", "answer OK|Cancel|Yes|No|Close|N [FIELD VALUE]... | answer file PATH", Answer});
+	kinds.push_back({"answer", "answer OK|Cancel|Yes|No|Close|N [FIELD VALUE | row LIST N]... | answer file PATH", Answer});
 }
 
 }  // namespace testkit::session

@@ -78,6 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
 				"page, menu-item, enabled, disabled, visible, hidden, on, off or mixed"},
 		BadLine{"FrameName", "frame #2", "a frame's name starts with no #"},
 		BadLine{"AnswerValue", "answer OK Warning.message", "missing the value of Warning.message"},
+		BadLine{"AnswerRowOfAWindow", "answer OK row InsertFunction 1", "InsertFunction is a window, not one of its lists"},
+		BadLine{"AnswerRowWithoutItsNumber", "answer OK row InsertFunction.functions", "missing the row"},
 		// The dialogs are one table of kinds, each with the argument it is opened on.
 		BadLine{"NoDialogToOpen", "dialog Warning", "no dialog is called \"Warning\"; they are Rename, Sort, "},
 		BadLine{"DialogWithoutItsTable", "dialog Rename", "missing the table"},
