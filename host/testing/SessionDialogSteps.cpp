@@ -4,7 +4,9 @@
 
 #include "IGridAreaData.h"
 #include "IUIDData.h"
+#include "IUIDListData.h"
 #include "NumoUIDialogID.h"
+#include "NumoUIFormulasPanelID.h"
 #include "NumoUIInsertFunctionID.h"
 #include "NumoUITestDialogID.h"
 #include "SessionInternal.h"
@@ -13,8 +15,9 @@ namespace testkit::session {
 
 namespace {
 
-// What a plug-in dialog is opened on, as its menu action hands it over.
-enum class On { kNothing, kTable, kCells };
+// What a plug-in dialog is opened on, as its menu action hands it over; kChosenFormulas: the formulas selected in
+// the Formulas panel (none when it was never shown).
+enum class On { kNothing, kTable, kCells, kChosenFormulas };
 // A waited-for dialog takes the answers that were given before it; the others stay open for the answers after.
 enum class Wait { kNo, kYes };
 
@@ -40,6 +43,10 @@ DialogOpener PluginDialog(RsrcID layout, On on, Wait wait) {
 			InterfacePtr<IDialog> opened = c.ui.OpenDialog(kNumoUIPluginID, layout, [&](IPMUnknown* dialog) {
 				if (InterfacePtr<IUIDData> uidData(dialog, IID_IUIDDATA); uidData && target.GetDataBase()) uidData->Set(target);
 				if (InterfacePtr<IGridAreaData> area(dialog, IID_IGRIDAREADATA); area && cells) area->Set(cells->area);
+				if (InterfacePtr<IUIDListData> chosen(dialog, IID_IUIDLISTDATA); chosen && on == On::kChosenFormulas) {
+					InterfacePtr<IUIDListData> selected(c.ui.Panel(kNumoUIFormulasPanelWidgetID), IID_IUIDLISTDATA);
+					chosen->Set(selected ? selected->Get() : UIDList(c.Front().GetDataBase()));
+				}
 			}, wait == Wait::kYes);
 			if (!opened) throw StepError{"the " + window.name + " dialog cannot be made"};
 			c.openedDialogs[window.window] = std::move(opened);
@@ -52,6 +59,7 @@ const std::vector<DialogKind>& DialogKinds() {
 		{"Rename", "TABLE", PluginDialog(kNumoUIRenameTableDialogRsrcID, On::kTable, Wait::kYes)},
 		{"Sort", "TABLE.CELLS", PluginDialog(kNumoUISortDialogRsrcID, On::kCells, Wait::kNo)},
 		{"FormulaOptions", "", PluginDialog(kNumoUIFormulaOptionsDialogRsrcID, On::kNothing, Wait::kYes)},
+		{"NumberFormatOptions", "", PluginDialog(kNumoUINumberFormatOptionsDialogRsrcID, On::kChosenFormulas, Wait::kNo)},
 		{"InsertFunction", "", PluginDialog(kNumoUIInsertFunctionDialogRsrcID, On::kNothing, Wait::kNo)},
 		{"FormulaTest", "", PluginDialog(kNumoUITestDialogRsrcID, On::kNothing, Wait::kNo)},
 	};

@@ -124,6 +124,12 @@ std::vector<SessionWidgetName> MakeNames() {
 	widget("ok", kOKButtonWidgetID, "OK");
 	widget("cancel", kCancelButton_WidgetID, "Cancel");
 
+	window("NumberFormatOptions", kNumoUINumberFormatOptionsDialogWidgetID, true,
+		   "the Number Format Options dialog, on the formulas selected in the Formulas panel");
+	formatFields(false);
+	widget("ok", kOKButtonWidgetID, "OK");
+	widget("cancel", kCancelButton_WidgetID, "Cancel");
+
 	window("Sort", kNumoUISortDialogWidgetID, true, "the Sort dialog");
 	widget("orientation", kNumoUISortOrientationDropDownWidgetID, "sorts rows (the levels pick columns) or columns");
 	widget("caseSensitive", kNumoUISortCaseSensitiveCheckBoxWidgetID, "capitals and small letters sort apart");
