@@ -91,7 +91,8 @@ void AddNamesPanelResources(PlugInResources& r) {
 								  {IID_ITREEVIEWWIDGETMGR, kNumoUINamesTreeViewMgrImpl},
 								  {IID_IOBSERVER, kNumoUINamesTreeViewObserverImpl},
 								  {IID_IDRAGDROPTARGET, kNumoUINamesTreeViewDragDropTargetImpl},
-								  {IID_IEVENTHANDLER, kNumoUINamesTreeViewEventHandlerImpl}},
+								  {IID_IEVENTHANDLER, kNumoUINamesTreeViewEventHandlerImpl},
+								  {IID_IPANELCONTROLDATA, kNumoUINamesTreeViewPanelControlDataImpl}},
 								 "kNumoUINamesTreeViewWidgetBoss"});
 	r.classes.push_back(ClassDef{kNumoUINamesTreeNodeWidgetBoss,
 								 kTreeNodeWidgetBoss,

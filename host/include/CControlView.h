@@ -43,6 +43,8 @@ public:
 	bool16 IsShownItself() const { return fShown; }
 
 private:
+	void FrameChanged(const PMRect& before);
+
 	WidgetID fWidgetID;
 	WidgetKind fKind = WidgetKind::kGroup;
 	PMRect fFrame;

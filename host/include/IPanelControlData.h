@@ -28,4 +28,7 @@ public:
 
 	// Gives the key focus to the widget; false when it cannot take it or the widget that has it keeps it.
 	virtual bool16 SetKeyboardFocus(const WidgetID& id) = 0;
+
+	// The host tells the holder that an attribute of one of its widgets changed (kWidgetFrameAttribute: its frame).
+	virtual void WidgetAttributeChanged(IControlView* widget, const uint32& attribute) = 0;
 };

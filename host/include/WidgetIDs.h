@@ -52,6 +52,10 @@ constexpr ClassID kPopupChangeStateMessage{0x9544};     // on IID_ISTRINGLISTCON
 
 // Widgets the host itself puts into rows.
 constexpr WidgetID kTreeNodeExpanderWidgetID{0x61E};
+// The scrolled content of a tree view: it holds the rows, and moves left as the tree is scrolled sideways.
+constexpr WidgetID kTreeScrollerWidgetID{0x61F};
+// The attribute of a widget whose change its holder hears of (IPanelControlData::WidgetAttributeChanged): its frame.
+constexpr uint32 kWidgetFrameAttribute = 0x602;
 // The edit box that stands in for an in-line edit while its text is edited.
 constexpr WidgetID kInLineEditBoxWidgetID{0x95E0};
 // The list of entries inside a pop-up that shows its choice as its own text.

@@ -127,6 +127,8 @@ Action ExpectMenuItem(Args& args);
 std::string Quote(const std::string& text);
 // What the user sees of a text of the document: no anchors of objects, paragraph ends as they are.
 std::string Shown(const std::u32string& text);
+// A distance on screen as a session prints it: "40", "-12.5".
+std::string Points(PMReal points);
 
 // The running session: the host, the user, where files are, and what the session named.
 class Context {

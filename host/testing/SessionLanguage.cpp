@@ -1,5 +1,6 @@
 // The words of the session language: tokens, arguments, and the texts a session reads and writes.
 #include <cctype>
+#include <cstdio>
 
 #include "CmdUtils.h"
 #include "DocumentBuilder.h"
@@ -164,6 +165,12 @@ WidgetRef Args::Widget(const char* what) {
 
 void Args::End() {
 	if (!AtEnd()) throw SyntaxError{"too many arguments, from " + Quote(fTokens[fNext].text)};
+}
+
+std::string Points(PMReal points) {
+	char text[32];
+	std::snprintf(text, sizeof text, "%g", static_cast<double>(points));
+	return text;
 }
 
 std::string Quote(const std::string& text) {

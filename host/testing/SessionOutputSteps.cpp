@@ -52,6 +52,8 @@ std::string WidgetLine(const WidgetID& window, const WidgetState& w) {
 	if (!w.text.empty() || w.kind == WidgetKind::kEditBox) line += " " + Quote(w.text);
 	if (HasOnOff(w.kind)) line += w.state == 2 ? " on" : w.state == 1 ? " mixed" : " off";
 	if (w.kind == WidgetKind::kTreeView) line += ", " + std::to_string(w.rowCount) + (w.rowCount == 1 ? " row" : " rows");
+	if (w.kind == WidgetKind::kTreeView && w.scrolledSideways != 0)
+		line += ", scrolled " + Points(w.scrolledSideways) + " to the right";
 	if (w.kind == WidgetKind::kDropDownList) {
 		std::string entries;
 		for (const std::string& entry : w.entries) entries += (entries.empty() ? "" : ", ") + Quote(entry);
@@ -61,6 +63,8 @@ std::string WidgetLine(const WidgetID& window, const WidgetState& w) {
 		std::string widths;
 		for (int32 width : w.widths) widths += (widths.empty() ? "" : " ") + std::to_string(width);
 		line += ", widths " + widths;
+		// A header that follows the rows scrolled sideways starts left of its place.
+		if (w.left != 0) line += ", from " + Points(w.left);
 	}
 	if (!w.enabled) line += ", disabled";
 	if (!w.visible) line += ", hidden";

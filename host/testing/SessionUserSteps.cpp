@@ -58,6 +58,15 @@ void RequireUsable(Context& c, const WidgetRef& ref, const char* doing) {
 	if (!view->IsEnabled()) throw StepError{ref.name + " is disabled: the user cannot " + doing + " it"};
 }
 
+// What the user sees of a usable widget of the kind (a list, a column header ...); the step cannot be carried out on
+// another.
+WidgetState RequireUsableKind(Context& c, const WidgetRef& ref, const char* doing, WidgetKind kind, const char* noun) {
+	RequireUsable(c, ref, doing);
+	std::optional<WidgetState> state = c.ui.ReadWidget(ref.window, ref.widget);
+	if (!state || state->kind != kind) throw StepError{ref.name + " is no " + noun};
+	return std::move(*state);
+}
+
 // Rows are counted from 1, as the user sees them.
 int32 CheckRow(Context& c, const WidgetRef& tree, int32 row) {
 	RequireUsable(c, tree, "click");
@@ -374,6 +383,21 @@ Action Expand(Args& args, bool expand) {
 	};
 }
 
+// scroll LIST by POINTS: the rows scrolled sideways, to the right when positive, as far as the widest row in view
+// goes; prints how far they are scrolled then.
+Action Scroll(Args& args) {
+	const WidgetRef tree = args.Widget("the list");
+	if (!args.Take("by")) throw SyntaxError{"scroll LIST by POINTS"};
+	const int32 by = args.Number("the points the rows go, to the right", -(1 << 16), 1 << 16);
+	args.End();
+	return [=](Context& c) {
+		RequireUsableKind(c, tree, "scroll", WidgetKind::kTreeView, "list");
+		c.ui.ScrollTreeSideways(tree.window, tree.widget, by);
+		const std::optional<WidgetState> after = c.ui.ReadWidget(tree.window, tree.widget);
+		c.out << "  " << tree.name << " is scrolled " << Points(after ? after->scrolledSideways : 0) << " to the right\n";
+	};
+}
+
 // drag rows LIST N... to row LIST M | to WIDGET [with MODS]: the rows are selected and the first of them dragged.
 Action Drag(Args& args) {
 	if (args.Take("header")) {
@@ -383,13 +407,11 @@ Action Drag(Args& args) {
 		const int32 by = args.Number("the points the border goes, to the right", -(1 << 16), 1 << 16);
 		args.End();
 		return [=](Context& c) {
-			RequireUsable(c, header, "drag");
-			const std::optional<WidgetState> state = c.ui.ReadWidget(header.window, header.widget);
-			if (!state || state->kind != WidgetKind::kColumnHeader) throw StepError{header.name + " is no column header"};
-			if (column > static_cast<int32>(state->widths.size()))
-				throw StepError{header.name + " has " + std::to_string(state->widths.size()) + " columns"};
+			const WidgetState state = RequireUsableKind(c, header, "drag", WidgetKind::kColumnHeader, "column header");
+			if (column > static_cast<int32>(state.widths.size()))
+				throw StepError{header.name + " has " + std::to_string(state.widths.size()) + " columns"};
 			PMReal border = 0;
-			for (int32 i = 0; i < column; ++i) border += state->widths[static_cast<std::size_t>(i)];
+			for (int32 i = 0; i < column; ++i) border += state.widths[static_cast<std::size_t>(i)];
 			const PMReal y = c.Widget(header)->GetBBox().Height() / 2;
 			c.ui.DragMouse(header.window, header.widget, PMPoint(border, y), {PMPoint(border + by, y)});
 		};
@@ -570,6 +592,7 @@ void AddUserSteps(std::vector<StepKind>& kinds) {
 	kinds.push_back({"rightclick", "rightclick WIDGET | rightclick row LIST N | rightclick cell(s) TABLE.CELL[:CELL]", RightClick});
 	kinds.push_back({"expand", "expand LIST N", [](Args& args) { return Expand(args, true); }});
 	kinds.push_back({"collapse", "collapse LIST N", [](Args& args) { return Expand(args, false); }});
+	kinds.push_back({"scroll", "scroll LIST by POINTS", Scroll});
 	kinds.push_back({"drag", "drag rows LIST N... to row LIST M|WIDGET [with MODIFIERS] | drag header HEADER COLUMN by POINTS", Drag});
 	kinds.push_back({"hover", "hover WIDGET | hover row LIST N WIDGET", Hover});
 	kinds.push_back({"answer", "answer OK|Cancel|Yes|No|Close|N [FIELD VALUE | row LIST N]... | answer file PATH", Answer});

@@ -291,6 +291,13 @@ bool UserInterface::ScrollTree(const WidgetID& root, const WidgetID& tree, int32
 	return view != nullptr;
 }
 
+bool UserInterface::ScrollTreeSideways(const WidgetID& root, const WidgetID& tree, PMReal by) {
+	Action action;
+	TreeViewMgrImpl* view = Tree(*this, root, tree);
+	if (view) view->ScrollSideways(by);
+	return view != nullptr;
+}
+
 bool UserInterface::ToggleRow(const WidgetID& root, const WidgetID& tree, int32 row) {
 	Action action;
 	InterfacePtr<IPanelControlData> cells(RowInView(Tree(*this, root, tree), row), IID_IPANELCONTROLDATA);

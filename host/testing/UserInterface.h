@@ -97,6 +97,8 @@ public:
 	// A click on the first row, Cmd-clicks on the others; no rows: a click beside the rows.
 	bool SelectRows(const WidgetID& root, const WidgetID& tree, const std::vector<int32>& rows);
 	bool ScrollTree(const WidgetID& root, const WidgetID& tree, int32 firstRow);
+	// Scrolls the rows sideways by the distance, to the right when positive, as far as the widest row in view goes.
+	bool ScrollTreeSideways(const WidgetID& root, const WidgetID& tree, PMReal by);
 	// Clicks the row's expander.
 	bool ToggleRow(const WidgetID& root, const WidgetID& tree, int32 row);
 	std::vector<RowState> RowsInView(const WidgetID& root, const WidgetID& tree) const;

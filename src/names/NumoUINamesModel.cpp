@@ -2,6 +2,8 @@
 
 #include "INumoContext.h"
 #include "INumoContextAccess.h"
+#include "IPanelControlData.h"
+#include "IWidgetParent.h"
 #include "NumoCheck.h"
 
 UID NumoUINamesModel::ContextOf(IDataBase* db, const INumoContextMgr* contextMgr, UID uid) {
@@ -29,4 +31,14 @@ NumoUINamesModel::Owner NumoUINamesModel::FindOwner(const INumoContextMgr* conte
 		return owner;
 	}
 	return owner;
+}
+
+IPanelControlData* NumoUINamesModel::QueryPalettePanel(const IPMUnknown* treeView) {
+	InterfacePtr<IWidgetParent> treeViewWidget(treeView, IID_IWIDGETPARENT);
+	if (!NUMO_CHECK(treeViewWidget)) return nullptr;
+	InterfacePtr<IWidgetParent> treeViewWidgetParent(treeViewWidget->GetParent(), IID_IWIDGETPARENT);
+	if (!NUMO_CHECK(treeViewWidgetParent)) return nullptr;
+	InterfacePtr<IPanelControlData> palettePanelControlData(treeViewWidgetParent->GetParent(), IID_IPANELCONTROLDATA);
+	if (!NUMO_CHECK(palettePanelControlData)) return nullptr;
+	return palettePanelControlData.forget();
 }

@@ -6,9 +6,11 @@
 #include "UID.h"
 
 class IDataBase;
+class IPanelControlData;
+class IPMUnknown;
 
 // How the Names panel's classes read the model: whether a UID is a context, and which context's name table holds
-// a name.
+// a name; and how the tree's classes reach the panel around it.
 class NumoUINamesModel {
 public:
 	static bool IsContext(const INumoContextMgr* contextMgr, UID uid) {
@@ -27,4 +29,8 @@ public:
 		bool searchFailed = false;  // a context or its name table could not be had: the search stopped there (logged)
 	};
 	static Owner FindOwner(const INumoContextMgr* contextMgr, UID name);
+
+	// The palette panel that holds the names tree's holder, where the column header is (a new reference); nil,
+	// logged, when the tree is held by none.
+	static IPanelControlData* QueryPalettePanel(const IPMUnknown* treeView);
 };

@@ -9,7 +9,6 @@
 #include "INumoNameTable.h"
 #include "IPanelControlData.h"
 #include "ITextControlData.h"
-#include "IWidgetParent.h"
 #include "InterfacePtr.h"
 #include "NumoCheck.h"
 #include "NumoUINamesModel.h"
@@ -87,12 +86,8 @@ public:
 private:
 	// The column header's widths: the header is found in the panel that holds the tree's holder.
 	bool ColumnWidths(K2Vector<int32>& widths) const {
-		InterfacePtr<IWidgetParent> treeViewWidget(this, IID_IWIDGETPARENT);
-		if (!NUMO_CHECK(treeViewWidget)) return false;
-		InterfacePtr<IWidgetParent> treeViewWidgetParent(treeViewWidget->GetParent(), IID_IWIDGETPARENT);
-		if (!NUMO_CHECK(treeViewWidgetParent)) return false;
-		InterfacePtr<IPanelControlData> palettePanelControlData(treeViewWidgetParent->GetParent(), IID_IPANELCONTROLDATA);
-		if (!NUMO_CHECK(palettePanelControlData)) return false;
+		InterfacePtr<IPanelControlData> palettePanelControlData(NumoUINamesModel::QueryPalettePanel(this));
+		if (!palettePanelControlData) return false;
 		InterfacePtr<IColumnWidthList> columnHeaderPanelData(
 			palettePanelControlData->FindWidget(kNumoUINamesColumnHeaderWidgetID, 9999), IID_ICOLUMNWIDTHLIST);
 		if (!NUMO_CHECK(columnHeaderPanelData)) return false;

@@ -93,6 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
 		BadLine{"DropOnAnotherWindow", "drag rows Names.tree 1 to Formulas.delete",
 				"rows are dropped on a widget of their own window"},
 		BadLine{"HeaderWithoutBy", "drag header Names.header 1 to 30", "drag header HEADER COLUMN by POINTS"},
+		BadLine{"ScrollWithoutBy", "scroll Names.tree 40", "scroll LIST by POINTS"},
 		BadLine{"HoverWindow", "hover Names", "the mouse rests on a widget, not on a whole window"},
 		// Lines that cannot be carried out: the lines before ran, this one changed nothing.
 		BadLine{"NoSuchTable", "cell Prices.A1 \"x\"", "the document has no table named \"Prices\""},
@@ -125,6 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
 		BadLine{"TipBeforeHover", "expect tip \"\"", "no hover step came before: hover WIDGET first"},
 		BadLine{"ExpandAName", "expand Names.tree 2", "row 2 of Names.tree has nothing to expand", kNames},
 		BadLine{"NoSuchColumn", "drag header Names.header 6 by 10", "Names.header has 5 columns", kNames},
+		BadLine{"ScrollNoList", "scroll Names.header by 10", "Names.header is no list", kNames},
 		BadLine{"DropPastTheRows", "drag rows Names.tree 2 to row Names.tree 4", "Names.tree has no row 4 to drop on",
 				kNames},
 		BadLine{"DragNoRow", "drag rows Names.tree 3 to Names.trash", "Names.tree has 2 rows: there is no row 3", kNames},

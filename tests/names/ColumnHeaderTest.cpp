@@ -101,3 +101,69 @@ TEST_F(ColumnHeaderTest, TheRowsFollowANewWidthAndKeepTheirSelection) {
 }
 
 }  // namespace
+
+namespace {
+
+// Scrolled sideways, the rows take the header with them: its left edge goes with the scrolled content, its right
+// edge stays, so that each border of the header lies over the same border of the rows.
+TEST_F(ColumnHeaderTest, TheHeaderFollowsTheRowsScrolledSideways) {
+	IControlView* header = ui->Widget(kPanel, kHeader);
+	host::ui::TreeViewMgrImpl* tree = host::ui::TreeViewOf(ui->Widget(kPanel, kTree));
+	ASSERT_TRUE(header && tree);
+	auto warningIcon = [&]() -> IControlView* {
+		InterfacePtr<IPanelControlData> row(tree->GetRowWidget(1), IID_IPANELCONTROLDATA);
+		return row ? row->FindWidget(kNumoUINamesNodeWarningIconWidgetID, 9999) : nullptr;
+	};
+	const PMRect placed = header->GetFrame();
+	ASSERT_TRUE(Drag(100, {170}));  // the rows are 500 wide in a tree 440 wide
+	const struct {
+		const char* what;
+		PMReal by;
+		PMReal left;
+	} cases[] = {
+		{"scrolled 50", 50, -50},
+		{"no further than the rows go", 50, -60},
+		{"back", -200, 0},
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.what);
+		ASSERT_TRUE(ui->ScrollTreeSideways(kPanel, kTree, c.by));
+		EXPECT_EQ(header->GetFrame(), PMRect(c.left, placed.top, placed.right, placed.bottom));
+		InterfacePtr<IPanelControlData> cells(header, IID_IPANELCONTROLDATA);
+		ASSERT_TRUE(cells && cells->GetWidget(1) && warningIcon());
+		EXPECT_EQ(cells->GetWidget(1)->GetBBox().left, warningIcon()->GetBBox().left)
+			<< "the warning icon's column under its header cell";
+	}
+	ASSERT_TRUE(ui->ScrollTreeSideways(kPanel, kTree, 60));
+	ASSERT_TRUE(Drag(170, {130}));  // the first border (along the header, which moved) 40 to the left: rows 460 wide
+	EXPECT_EQ(CurrentWidths(), (Widths{130, 30, 100, 100, 100}));
+	EXPECT_EQ(header->GetFrame().left, -20) << "narrower rows scroll back, and the header with them";
+}
+
+// Only a move of the tree's scrolled content moves the header, and only when its left edge is not there already.
+TEST_F(ColumnHeaderTest, OnlyTheScrolledContentsFrameMovesTheHeader) {
+	IControlView* header = ui->Widget(kPanel, kHeader);
+	host::ui::TreeViewMgrImpl* tree = host::ui::TreeViewOf(ui->Widget(kPanel, kTree));
+	InterfacePtr<IPanelControlData> holder(ui->Widget(kPanel, kTree), IID_IPANELCONTROLDATA);
+	ASSERT_TRUE(header && tree && holder && tree->Scroller());
+	const struct {
+		const char* what;
+		IControlView* widget;
+		uint32 attribute;
+		PMReal start;
+		PMReal left;
+	} cases[] = {
+		{"another attribute", tree->Scroller(), 0x601, 5, 5},
+		{"another widget's frame", tree->GetRowWidget(0), kWidgetFrameAttribute, 5, 5},
+		{"the scrolled content's frame", tree->Scroller(), kWidgetFrameAttribute, 5, 0},
+		{"within 1e-8 of it", tree->Scroller(), kWidgetFrameAttribute, 5e-9, 5e-9},
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.what);
+		header->MoveTo(PMPoint(c.start, 0), kFalse);
+		holder->WidgetAttributeChanged(c.widget, c.attribute);
+		EXPECT_EQ(header->GetFrame().left, c.left);
+	}
+}
+
+}  // namespace

@@ -16,12 +16,15 @@ TreeNodeEventHandler::~TreeNodeEventHandler() = default;
 
 namespace {
 
-// The row of the tree that holds the widget the click was on, or nil for a click beside every row.
-IPMUnknown* RowHit(IPMUnknown* tree, IPMUnknown* target) {
+// The row of the tree that holds the widget the click was on, or nil for a click beside every row. The rows are
+// what the tree's scrolled content holds.
+IPMUnknown* RowHit(const host::ui::TreeViewMgrImpl* tree, IPMUnknown* target) {
+	IPMUnknown* rows = host::ui::BossOf(tree->Scroller());
+	if (!rows) return nullptr;
 	for (IPMUnknown* current = host::ui::BossOf(target); current;) {
 		InterfacePtr<IWidgetParent> parent(current, IID_IWIDGETPARENT);
 		IPMUnknown* up = parent ? host::ui::BossOf(parent->GetParent()) : nullptr;
-		if (up == tree) return current;
+		if (up == rows) return current;
 		current = up;
 	}
 	return nullptr;
@@ -47,7 +50,7 @@ bool16 TreeViewEventHandler::LButtonDn(IEvent* e) {
 	host::ui::TreeViewMgrImpl* tree = host::ui::TreeViewOf(this);
 	if (!e || !tree) return kFalse;
 	IPMUnknown* target = host::ui::TargetOf(e);
-	IPMUnknown* row = RowHit(host::ui::BossOf(this), target);
+	IPMUnknown* row = RowHit(tree, target);
 	if (!row) {
 		if (tree->DeselectAllNodes()) tree->NotifySelection(kTreeSelectionChangedByClickMessage);
 		return kTrue;

@@ -19,6 +19,7 @@ bool Snapshot(IControlView* view, WidgetState& state) {
 	if (!tree) return false;
 	state.rowCount = tree->GetRowCount();
 	state.firstVisibleRow = tree->GetFirstVisibleRow();
+	state.scrolledSideways = tree->GetSidewaysScroll();
 	for (int32 slot = 0; slot < tree->CountRowWidgets(); ++slot) {
 		IControlView* rowView = tree->GetRowWidget(slot);
 		if (!rowView) continue;

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <functional>
 
+#include "CreateObject.h"
 #include "IPanelControlData.h"
 #include "ISubject.h"
 #include "ITreeViewController.h"
 #include "ITreeViewHierarchyAdapter.h"
 #include "ITreeViewWidgetMgr.h"
 #include "PlugInRegistration.h"
+#include "widgets/WidgetFactory.h"
 
 namespace host {
 namespace ui {
@@ -151,17 +153,60 @@ void TreeViewMgrImpl::ClampFirst() {
 	fFirst = std::clamp(fFirst, 0, last);
 }
 
+IControlView* TreeViewMgrImpl::Scroller() const {
+	InterfacePtr<IPanelControlData> tree(this, IID_IPANELCONTROLDATA);
+	return tree ? tree->FindWidget(kTreeScrollerWidgetID, 1) : nullptr;
+}
+
+// The rows' holder, made with the first row.
+IPanelControlData* TreeViewMgrImpl::QueryRows() {
+	IControlView* scroller = Scroller();
+	InterfacePtr<IControlView> made;
+	if (!scroller) {
+		InterfacePtr<IPanelControlData> tree(this, IID_IPANELCONTROLDATA);
+		if (!tree) return nullptr;
+		made.reset(BuildWidget(::GetDataBase(this), WidgetDef{.id = kTreeScrollerWidgetID, .kind = WidgetKind::kGroup}));
+		if (!made) return nullptr;
+		tree->AddWidget(made, -1, kFalse);
+		scroller = made.get();
+	}
+	return static_cast<IPanelControlData*>(scroller->QueryInterface(IID_IPANELCONTROLDATA));
+}
+
+void TreeViewMgrImpl::PlaceScroller() {
+	IControlView* scroller = Scroller();
+	InterfacePtr<IControlView> view(this, IID_ICONTROLVIEW);
+	if (!scroller || !view) return;
+	PMReal width = 0, height = 0;
+	for (const Slot& s : fSlots) {
+		if (!s.widget) continue;
+		const PMRect frame = s.widget->GetFrame();
+		width = std::max(width, frame.right);
+		height = std::max(height, frame.bottom);
+	}
+	const PMRect tree = view->GetFrame();
+	fScrollX = std::clamp<PMReal>(fScrollX, 0, std::max<PMReal>(0, width - tree.Width()));
+	scroller->SetFrame(PMRect(-fScrollX, 0, -fScrollX + std::max(width, tree.Width()), std::max(height, tree.Height())),
+					   kTrue);
+}
+
+void TreeViewMgrImpl::ScrollSideways(PMReal by) {
+	fScrollX += by;
+	PlaceScroller();
+}
+
 void TreeViewMgrImpl::RemoveSlot(std::size_t slot) {
 	InterfacePtr<IControlView> widget = fSlots[slot].widget;
 	fSlots.erase(fSlots.begin() + static_cast<std::ptrdiff_t>(slot));
-	InterfacePtr<IPanelControlData> panel(this, IID_IPANELCONTROLDATA);
+	InterfacePtr<IControlView> scroller(Scroller(), IID_ICONTROLVIEW);
+	InterfacePtr<IPanelControlData> panel(scroller, IID_IPANELCONTROLDATA);
 	if (panel && widget) panel->RemoveWidget(widget, kFalse);
 }
 
 void TreeViewMgrImpl::FillRows() {
 	InterfacePtr<ITreeViewHierarchyAdapter> adapter(QueryAdapter());
 	InterfacePtr<ITreeViewWidgetMgr> widgetMgr(QueryWidgetMgr());
-	InterfacePtr<IPanelControlData> panel(this, IID_IPANELCONTROLDATA);
+	InterfacePtr<IPanelControlData> panel(adapter && widgetMgr ? QueryRows() : nullptr);
 	std::size_t slot = 0;
 	if (adapter && widgetMgr && panel) {
 		for (int32 row = fFirst; row < fRoot.rows && static_cast<int32>(slot) < GetVisibleRowCount(); ++row, ++slot) {
@@ -188,6 +233,7 @@ void TreeViewMgrImpl::FillRows() {
 		}
 	}
 	while (fSlots.size() > slot) RemoveSlot(fSlots.size() - 1);
+	PlaceScroller();
 	HiliteRows();
 }
 

@@ -6,6 +6,7 @@
 
 #include "CPMUnknown.h"
 #include "IControlView.h"
+#include "IPanelControlData.h"
 #include "ITreeViewMgr.h"
 #include "InterfacePtr.h"
 #include "events/HostEvent.h"
@@ -60,6 +61,12 @@ public:
 	// rows.
 	IControlView* ShowRow(int32 row);
 	int32 RowWidgetsMade() const { return fRowsMade; }
+	// The scrolled content that holds the row widgets (not counted); nil before the first fill.
+	IControlView* Scroller() const;
+	// Sideways: how far the content is scrolled to the left, and scrolling it by a distance (to the right when
+	// positive), kept between 0 and the part of the widest row in view that the tree's width does not show.
+	PMReal GetSidewaysScroll() const { return fScrollX; }
+	void ScrollSideways(PMReal by);
 	// Whether the tree was filled once; it is filled when its window is first shown.
 	bool IsBuilt() const { return fBuilt; }
 
@@ -101,6 +108,10 @@ private:
 	void RemoveSlot(std::size_t slot);
 	void HiliteRows();
 	void ClampFirst();
+	IPanelControlData* QueryRows();
+	// Places the scrolled content: as wide as the widest row in view, no narrower than the tree, moved left by the
+	// sideways scroll.
+	void PlaceScroller();
 
 	Branch fRoot;
 	bool fBuilt = false;
@@ -115,6 +126,7 @@ private:
 	std::vector<Slot> fSlots;
 	PMReal fRowHeight = 0;
 	int32 fRowsMade = 0;
+	PMReal fScrollX = 0;
 };
 
 // The host's tree view state of the widget, or nil for a widget that is no tree view.

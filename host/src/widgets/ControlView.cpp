@@ -1,4 +1,5 @@
 #include "CControlView.h"
+#include "IPanelControlData.h"
 #include "IWidgetParent.h"
 #include "InterfacePtr.h"
 #include "MErasablePanelView.h"
@@ -25,9 +26,19 @@ void DropFocus(const IControlView* view) {
 
 }  // namespace
 
+// The holder hears of a frame that changed, as a tree view follows its scrolled content.
+void CControlView::FrameChanged(const PMRect& before) {
+	if (before == fFrame) return;
+	InterfacePtr<IWidgetParent> parent(this, IID_IWIDGETPARENT);
+	InterfacePtr<IPanelControlData> holder(parent ? parent->GetParent() : nullptr, IID_IPANELCONTROLDATA);
+	if (holder) holder->WidgetAttributeChanged(this, kWidgetFrameAttribute);
+}
+
 void CControlView::SetFrame(const PMRect& frame, bool16 invalidate) {
+	const PMRect before = fFrame;
 	fFrame = frame;
 	if (invalidate) Invalidate();
+	FrameChanged(before);
 }
 
 PMRect CControlView::GetBBox() const {
@@ -42,14 +53,18 @@ PMRect CControlView::GetBBox() const {
 }
 
 void CControlView::MoveTo(const PMPoint& leftTop, bool16 invalidate) {
+	const PMRect before = fFrame;
 	fFrame.MoveTo(leftTop);
 	if (invalidate) Invalidate();
+	FrameChanged(before);
 }
 
 void CControlView::Resize(const PMPoint& dimensions, bool16 invalidate) {
+	const PMRect before = fFrame;
 	fFrame.SetWidth(dimensions.x);
 	fFrame.SetHeight(dimensions.y);
 	if (invalidate) Invalidate();
+	FrameChanged(before);
 }
 
 void CControlView::Enable(bool16 enable, bool16 invalidate) {

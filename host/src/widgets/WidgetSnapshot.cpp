@@ -28,6 +28,7 @@ WidgetState StateOf(IControlView* view) {
 	state.enabled = view->IsEnabled();
 	state.visible = view->IsVisible();
 	state.hilited = view->IsHilited();
+	state.left = view->GetFrame().left;
 	KeyBoardImpl* keyboard = HostKeyBoard();
 	state.focused = keyboard && keyboard->Focus() && IsSameObject(keyboard->Focus(), view);
 	if (InterfacePtr<ITextControlData> text(view, IID_ITEXTCONTROLDATA); text) state.text = ShownText(text->GetString());

@@ -36,6 +36,10 @@ struct WidgetState {
 	std::vector<std::string> entries;
 	// Column headers: the widths of the columns.
 	std::vector<int32> widths;
+	// Where its frame's left edge lies in what holds it (a column header moved with the rows under it).
+	PMReal left = 0;
+	// Tree views: how far the rows are scrolled to the left.
+	PMReal scrolledSideways = 0;
 	// Tree views: every row, the first in view and the rows in view.
 	int32 rowCount = 0;
 	int32 firstVisibleRow = 0;

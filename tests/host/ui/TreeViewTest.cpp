@@ -3,11 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "IPanelControlData.h"
 #include "ITreeViewController.h"
 #include "ITreeViewMgr.h"
 #include "IntNodeID.h"
 #include "InterfacePtr.h"
 #include "UIFixture.h"
+#include "treeviews/TreeViewImpl.h"
 
 using namespace uifakes;
 
@@ -234,4 +236,50 @@ TEST_F(TreeViewTest, ASelectedRowsTextIsEditedInPlace) {
 		<< "an unchanged text is committed too; Escape commits nothing";
 	EXPECT_EQ(RowTexts()[2], "Left");
 	EXPECT_EQ(State().rowAttaches - State().rowDetaches, 3) << "the edit boxes came and went";
+}
+
+// The rows sit in the tree's scrolled content, which scrolls sideways as far as the widest row in view goes past the
+// tree's width, and no further; the rows still take clicks where they show.
+TEST_F(TreeViewTest, TheRowsScrollSidewaysWithinTheWidestRow) {
+	State().groups = {{0, 0}, {0}};
+	Show(0);
+	host::ui::TreeViewMgrImpl* tree = host::ui::TreeViewOf(user->Widget(kFakePanelWidgetID, kTwoLevelTree));
+	ASSERT_TRUE(tree);
+	IControlView* scroller = tree->Scroller();
+	ASSERT_TRUE(scroller);
+	EXPECT_EQ(scroller->GetWidgetID(), kTreeScrollerWidgetID);
+	InterfacePtr<IPanelControlData> rows(scroller, IID_IPANELCONTROLDATA);
+	ASSERT_TRUE(rows);
+	EXPECT_EQ(rows->Length(), tree->CountRowWidgets()) << "the rows are the scrolled content's";
+
+	const struct {
+		const char* what;
+		bool expanded;  // the items of the first group, indented 16, make rows 316 wide in a tree 300 wide
+		PMReal by;
+		PMReal scrolled;
+	} cases[] = {
+		{"rows no wider than the tree do not scroll", false, 40, 0},
+		{"within the widest row", true, 10, 10},
+		{"no further than its right end", true, 40, 16},
+		{"back, no further than the left end", true, -100, 0},
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.what);
+		if (c.expanded)
+			tree->ExpandNode(IntNodeID::Create(1000));
+		else
+			tree->CollapseNode(IntNodeID::Create(1000));
+		ASSERT_TRUE(user->ScrollTreeSideways(kFakePanelWidgetID, kTwoLevelTree, c.by));
+		EXPECT_EQ(tree->GetSidewaysScroll(), c.scrolled);
+		EXPECT_EQ(scroller->GetFrame().left, -c.scrolled);
+		EXPECT_EQ(user->ReadWidget(kFakePanelWidgetID, kTwoLevelTree)->scrolledSideways, c.scrolled);
+	}
+
+	ASSERT_TRUE(user->ScrollTreeSideways(kFakePanelWidgetID, kTwoLevelTree, 16));
+	ASSERT_TRUE(user->ClickRow(kFakePanelWidgetID, kTwoLevelTree, 2));
+	NodeIDList selected;
+	InterfacePtr<ITreeViewController>(tree, IID_ITREEVIEWCONTROLLER)->GetSelectedItems(selected);
+	EXPECT_EQ(Items(selected), std::vector<int32>{1002}) << "a row scrolled sideways takes the click";
+	tree->CollapseNode(IntNodeID::Create(1000));
+	EXPECT_EQ(tree->GetSidewaysScroll(), 0) << "the widest row went: the content comes back";
 }
