@@ -35,6 +35,7 @@ public:
 
 	void Invalidate() override { ++fInvalidates; }
 	int32 GetInvalidateCount() const override { return fInvalidates; }
+	void Draw(IViewPort*, SysRgn) override {}
 
 	// The host sets these when it makes the widget from its layout.
 	void SetWidgetKind(WidgetKind kind) { fKind = kind; }

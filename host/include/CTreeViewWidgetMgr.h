@@ -24,6 +24,8 @@ public:
 	bool16 ApplyDataToWidget(const NodeID&, IPanelControlData*, int32 = 0) const override { return kTrue; }
 	// kList: 0; kTree: 16 for each level below the root's children.
 	PMReal GetIndentForNode(const NodeID& node) const override;
+	PMReal GetNodeWidgetWidth(const NodeID&) const override { return 0; }
+	PMReal GetNodeWidgetHeight(const NodeID&) const override { return 0; }
 	void RegisterStyles() override {}
 
 	int32 GetStyle() const { return fStyle; }

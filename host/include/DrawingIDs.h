@@ -20,6 +20,9 @@ constexpr PMIID IID_IPMFONT{0x9905};
 constexpr PMIID IID_IFONTINSTANCE{0x9906};
 constexpr PMIID IID_IPRINTDATA{0x9907};
 constexpr PMIID IID_IPRINTPARTICIPANT{0x9908};
+constexpr PMIID IID_IVIEWPORT{0x9909};
+constexpr PMIID IID_IGRAPHICSCONTEXTARBITRATOR{0x990A};
+constexpr PMIID IID_IINTERFACEFONTS{0x990B};
 
 // The service whose providers take part in printing (IPrintParticipant).
 constexpr ServiceID kPrintParticipantService{0x9930};
@@ -39,3 +42,6 @@ constexpr ImplementationID kGraphicsPortImpl{0x9925};
 constexpr ImplementationID kPrintDataImpl{0x9926};
 // The provider of kPrintParticipantService that a print participant's boss names.
 constexpr ImplementationID kPrintParticipantProviderImpl{0x9927};
+constexpr ImplementationID kViewPortImpl{0x9928};
+constexpr ImplementationID kGraphicsContextArbitratorImpl{0x9929};
+constexpr ImplementationID kInterfaceFontsImpl{0x992A};

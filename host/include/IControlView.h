@@ -1,6 +1,7 @@
 #pragma once
 
 #include "IPMUnknown.h"
+#include "IViewPort.h"
 #include "PMPoint.h"
 #include "PMRect.h"
 #include "ViewResources.h"
@@ -43,4 +44,8 @@ public:
 	// Asks for the widget to be drawn again; the host counts the requests.
 	virtual void Invalidate() = 0;
 	virtual int32 GetInvalidateCount() const = 0;
+
+	// Draws the widget into the view port (the update region: the part to draw again, nil for all). The host's
+	// own widgets draw nothing here; a custom view draws itself.
+	virtual void Draw(IViewPort* viewPort, SysRgn updateRgn = nil) = 0;
 };

@@ -22,5 +22,8 @@ public:
 	virtual bool16 ApplyDataToWidget(const NodeID& node, IPanelControlData* widgetList, int32 message = 0) const = 0;
 	// How far the row is set in from the tree's left edge.
 	virtual PMReal GetIndentForNode(const NodeID& node) const = 0;
+	// The size the manager gives the node's row; 0: as the row widget's own frame says.
+	virtual PMReal GetNodeWidgetWidth(const NodeID& node) const = 0;
+	virtual PMReal GetNodeWidgetHeight(const NodeID& node) const = 0;
 	virtual void RegisterStyles() = 0;
 };

@@ -10,6 +10,7 @@
 #include "dialogs/SelectableDialog.h"
 #include "dialogs/StyleOptionsDialog.h"
 #include "dialogs/UserDialogs.h"
+#include "drawing/PageDrawing.h"
 #include "events/EventDispatch.h"
 #include "events/InLineEdit.h"
 #include "menus/Menus.h"
@@ -17,6 +18,7 @@
 #include "treeviews/TreeViewImpl.h"
 #include "widgets/KeyBoard.h"
 #include "widgets/WidgetFactory.h"
+#include "widgets/WindowDrawing.h"
 #include "widgets/Windows.h"
 
 namespace testkit {
@@ -95,6 +97,28 @@ IPanelControlData* UserInterface::Panel(const WidgetID& panel) const {
 	IControlView* view = host::ui::FindPalette(panel);
 	InterfacePtr<IPanelControlData> data(view, IID_IPANELCONTROLDATA);
 	return data.get();  // the panel's boss keeps it
+}
+
+std::vector<host::drawing::DrawOp> UserInterface::DrawWindow(const WidgetID& root) const {
+	auto recording = std::make_unique<host::drawing::Recording>();
+	host::drawing::Recording* ops = recording.get();
+	InterfacePtr<IGraphicsPort> port(host::drawing::NewPort(std::move(recording)));
+	host::ui::DrawWindow(Window(root), port);
+	return ops->ops;
+}
+
+bool UserInterface::RenderWindowPng(const WidgetID& root, const std::string& path, PMReal scale, std::string* error) const {
+	IControlView* window = Window(root);
+	if (!window) {
+		if (error) *error = "no such window";
+		return false;
+	}
+	const PMRect box = window->GetBBox();
+	return host::drawing::RenderPng(box.right, box.bottom, path, scale, [&](IGraphicsPort* port) {
+		port->setrgbcolor(1, 1, 1);
+		port->fillrect(0, 0, box.right, box.bottom);
+		host::ui::DrawWindow(window, port);
+	}, error);
 }
 
 IControlView* UserInterface::Window(const WidgetID& root) const {

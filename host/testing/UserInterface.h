@@ -15,6 +15,7 @@
 #include "UIDRef.h"
 #include "dialogs/UserAnswer.h"
 #include "dragdrop/DragAndDrop.h"
+#include "drawing/GraphicsPort.h"
 #include "events/HostEvent.h"
 #include "panels/PanelData.h"
 #include "widgets/WidgetSnapshot.h"
@@ -140,6 +141,10 @@ public:
 
 	// What the user sees.
 	ViewSnapshot Read(const WidgetID& root) const;
+	// What the window's custom-drawn widgets draw, as a recording port keeps it (device coordinates: the window's);
+	// and a picture of the window as a PNG file at the scale, on white. False, with why, when it cannot be written.
+	std::vector<host::drawing::DrawOp> DrawWindow(const WidgetID& root) const;
+	bool RenderWindowPng(const WidgetID& root, const std::string& path, PMReal scale = 2, std::string* error = nullptr) const;
 	std::optional<WidgetState> ReadWidget(const WidgetID& root, const WidgetID& widget) const;
 	std::string Describe(const WidgetID& root) const;
 

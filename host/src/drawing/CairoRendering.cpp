@@ -101,13 +101,15 @@ private:
 
 }  // namespace
 
-bool RenderPagePng(IDataBase* db, UID page, const std::string& path, PMReal scale, std::string* error) {
+bool RenderPng(PMReal pictureWidth, PMReal pictureHeight, const std::string& path, PMReal scale,
+			   const std::function<void(IGraphicsPort*)>& draw, std::string* error) {
 	auto fail = [&](const std::string& why) {
 		if (error) *error = why;
 		return false;
 	};
 	if (!(scale > 0) || scale > 16) return fail("the scale must lie above 0 and at most 16");
-	const double width = std::ceil(kPageWidth * scale), height = std::ceil(kPageHeight * scale);
+	const double width = std::ceil(pictureWidth * scale), height = std::ceil(pictureHeight * scale);
+	if (!(width >= 1 && height >= 1)) return fail("the picture would be empty");
 	if (width * height > static_cast<double>(kMaxPicturePixels)) return fail("the picture would be too large");
 	const std::filesystem::path file(path);
 	std::error_code ec;
@@ -122,13 +124,18 @@ bool RenderPagePng(IDataBase* db, UID page, const std::string& path, PMReal scal
 	cairo_t* cr = cairo_create(surface);
 	{
 		InterfacePtr<IGraphicsPort> port(NewPort(std::make_unique<CairoBackend>(cr, scale)));
-		DrawPage(db, page, port, PMMatrix(), 0);
+		draw(port);
 	}
 	cairo_destroy(cr);
 	const cairo_status_t written = cairo_surface_write_to_png(surface, path.c_str());
 	cairo_surface_destroy(surface);
 	if (written != CAIRO_STATUS_SUCCESS) return fail(std::string("the file cannot be written: ") + cairo_status_to_string(written));
 	return true;
+}
+
+bool RenderPagePng(IDataBase* db, UID page, const std::string& path, PMReal scale, std::string* error) {
+	return RenderPng(kPageWidth, kPageHeight, path, scale,
+					 [&](IGraphicsPort* port) { DrawPage(db, page, port, PMMatrix(), 0); }, error);
 }
 
 bool RenderPagesPdf(IDataBase* db, const std::vector<UID>& pages, const std::string& path, std::string* error) {

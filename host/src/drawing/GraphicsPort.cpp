@@ -190,4 +190,5 @@ int32 SaveDepth(IGraphicsPort* port) {
 REGISTER_PMINTERFACE(host::drawing::GraphicsPort, kGraphicsPortImpl);
 
 static const host::HostResourceRegistrar gPortClasses(
-	{ClassDef{kGraphicsPortBoss, kInvalidClass, {{IID_IGRAPHICSPORT, kGraphicsPortImpl}}, "kGraphicsPortBoss"}});
+	{ClassDef{kGraphicsPortBoss, kInvalidClass, {{IID_IGRAPHICSPORT, kGraphicsPortImpl}, {IID_IVIEWPORT, kViewPortImpl}},
+			   "kGraphicsPortBoss"}});

@@ -58,6 +58,8 @@ IGraphicsPort* NewPort(std::unique_ptr<PortBackend> backend);
 PortBackend* BackendOf(IGraphicsPort* port);
 // Tags what follows: the page item being drawn and who draws it.
 void SetDrawing(IGraphicsPort* port, UID item, Source source);
+// What the port's view port shows of a window, in window coordinates.
+void SetViewPortBounds(IGraphicsPort* port, const PMRect& bounds);
 // The depth of saved states; 0 when every save has been restored.
 int32 SaveDepth(IGraphicsPort* port);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,11 @@ void DrawPage(IDataBase* document, UID page, IGraphicsPort* port, const PMMatrix
 // Writes a picture of the page as a PNG file at the scale (pixels per point). False, with why, when the picture
 // would be too large or the file cannot be written.
 bool RenderPagePng(IDataBase* document, UID page, const std::string& path, PMReal scale, std::string* error);
+
+// Writes a picture width by height points large at the scale as a PNG file, with what draw draws into the
+// port (device coordinates in points from the picture's left top). False, with why, as for a page.
+bool RenderPng(PMReal width, PMReal height, const std::string& path, PMReal scale,
+			   const std::function<void(IGraphicsPort*)>& draw, std::string* error);
 
 // Writes the pages, in order, as the pages of a PDF file, drawn for output (adornments of the screen left out).
 // False, with why, when the file cannot be written.
