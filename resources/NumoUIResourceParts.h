@@ -18,6 +18,7 @@ void AddTablesPanelResources(PlugInResources& resources);
 void AddRenameTableDialogResources(PlugInResources& resources);
 void AddFormulaDialogsResources(PlugInResources& resources);
 void AddSortDialogResources(PlugInResources& resources);
+void AddCreateReportDialogResources(PlugInResources& resources);
 void AddTestDialogResources(PlugInResources& resources);
 void AddIconButtonResources(PlugInResources& resources);
 void AddInsertFunctionDialogResources(PlugInResources& resources);

@@ -18,6 +18,7 @@ const PlugInResources& NumoUIResources() {
 		AddRenameTableDialogResources(r);
 		AddFormulaDialogsResources(r);
 		AddSortDialogResources(r);
+		AddCreateReportDialogResources(r);
 		AddTestDialogResources(r);
 		AddIconButtonResources(r);
 		AddInsertFunctionDialogResources(r);

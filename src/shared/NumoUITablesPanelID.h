@@ -65,3 +65,5 @@ constexpr const char* kNumoUINumberKey = "qy14f7kNumoUINumberKey";
 constexpr const char* kNumoUIFirstWordKey = "qy14f7kNumoUIFirstWordKey";
 constexpr const char* kNumoUISecondWordKey = "qy14f7kNumoUISecondWordKey";
 constexpr const char* kNumoUIThirdWordKey = "qy14f7kNumoUIThirdWordKey";
+constexpr const char* kNumoUIAddressKey = "qy14f7kNumoUIAddressKey";
+constexpr const char* kNumoUIReportNotPlacedAlertKey = "qy14f7kNumoUIReportNotPlacedAlertKey";

@@ -1,8 +1,11 @@
-// The menu items that open dialogs: New Name opens the Edit Name dialog; the dialogs not made yet say so.
+// The menu items that open dialogs: New Name opens the Edit Name dialog, Create Report its own.
 #include "ActionsFixture.h"
 #include "INumoName.h"
 #include "INumoNameTable.h"
+#include "IPlaceGun.h"
+#include "NumoUIDialogID.h"
 #include "NumoUINamesPanelID.h"
+#include "NumoUITablesPanelID.h"
 
 namespace {
 
@@ -45,19 +48,21 @@ TEST_F(DialogActionsTest, NewNameFromTheMenuTakesTheSelectedTablesContext) {
 	EXPECT_EQ(NamesOf(document), std::vector<std::string>{"Rate"});
 }
 
-// Each of the other dialogs tells the user it is not there yet, once, and the document stays as it was.
-TEST_F(DialogActionsTest, ADialogNotMadeYetSaysSoAndChangesNothing) {
+// Create Report comes up on the document's contexts and stays open; the context ticked in it is reported in a frame
+// that the place gun carries.
+TEST_F(DialogActionsTest, CreateReportFromTheMenuReportsTheTickedContext) {
 	ASSERT_TRUE(NameTable(table, "Prices"));
 	MakeFormula(GridAddress(0, 3), "A1*2");
-	ASSERT_TRUE(SelectCells(GridArea(0, 0, 2, 2)));
-	for (const char* item : {"Create Report..."}) {
-		host->ClearCommands();
-		ui->ClearRecords();
-		ASSERT_TRUE(testkit::UserMenus::Choose(kNumoUIMainMenuPath, item)) << item;
-		ASSERT_EQ(ui->Alerts().size(), 1u) << item;
-		EXPECT_EQ(ui->Alerts()[0].kind, testkit::AlertRecord::Kind::kInformation) << item;
-		EXPECT_EQ(ui->Alerts()[0].shown, "This dialog is not available yet.") << item;
-		EXPECT_TRUE(host->Commands().empty()) << item;
-		EXPECT_TRUE(ui->Dialogs().empty()) << item;
-	}
+	ASSERT_TRUE(testkit::UserMenus::Choose(kNumoUIMainMenuPath, "Create Report..."));
+	ASSERT_TRUE(ui->IsDialogOpen());
+	ASSERT_EQ(ui->Dialogs().size(), 1u);
+	EXPECT_EQ(ui->Dialogs()[0].rsrcID, kNumoUICreateReportDialogRsrcID);
+	EXPECT_TRUE(ui->Alerts().empty());
+	ASSERT_TRUE(ui->ClickRowWidget(testkit::UserInterface::kFrontDialog, kNumoUITreeViewWidgetID, 1,
+								   kNumoUIReportCheckBoxWidgetID));
+	ASSERT_TRUE(ui->AnswerOpenDialog(testkit::UserAnswer::OK()));
+	InterfacePtr<IPlaceGun> gun(document, IID_IPLACEGUN);
+	ASSERT_TRUE(gun->IsLoaded());
+	const std::string report = builder->Text(builder->StoryOf(UIDRef(document.GetDataBase(), gun->GetNthItem(0))));
+	EXPECT_EQ(report.rfind("Context name: Prices\rTotal formula count: 1\rA1 * 2\t=", 0), 0u) << report;
 }

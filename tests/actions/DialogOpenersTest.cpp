@@ -19,7 +19,7 @@ namespace {
 class DialogOpenersTest : public ActionsFixture {
 protected:
 	std::vector<PlugInResources> Fakes() const override {
-		return dialogfakes::Resources({kNumoUIRenameTableDialogRsrcID, kNumoUICreateReportDialogRsrcID});
+		return dialogfakes::Resources({kNumoUIRenameTableDialogRsrcID});
 	}
 	dialogfakes::Script& Script() { return dialogfakes::TheScript(); }
 	// The formulas the open Number Format Options dialog was given.
@@ -210,8 +210,10 @@ TEST_F(DialogOpenersTest, TheTablesDialogsGetTheSelectedTableAndArea) {
 		ASSERT_TRUE(ui->AnswerOpenDialog(testkit::UserAnswer::Cancel()));
 
 		Do(kNumoUICreateReportActionID);
-		EXPECT_TRUE(seen(kNumoUICreateReportDialogRsrcID));
-		EXPECT_TRUE(ui->IsDialogOpen());
+		// The Create Report dialog itself lists the document's contexts: its own and the table's.
+		ASSERT_TRUE(ui->IsDialogOpen());
+		EXPECT_EQ(ui->Dialogs().back().rsrcID, kNumoUICreateReportDialogRsrcID);
+		EXPECT_EQ(ui->RowCount(testkit::UserInterface::kFrontDialog, kNumoUITreeViewWidgetID), 2);
 		ASSERT_TRUE(ui->AnswerOpenDialog(testkit::UserAnswer::Cancel()));
 	}
 }
@@ -222,14 +224,16 @@ class MissingDialogsTest : public ActionsFixture {};
 
 }  // namespace
 
-// A dialog this build lacks: one alert says so.
-TEST_F(MissingDialogsTest, ADialogThatIsNotThereSaysSoInOneAlert) {
+// Every dialog is in this build now: the last one made, Create Report, comes up itself and no alert says it is
+// missing.
+TEST_F(MissingDialogsTest, CreateReportIsThereAndComesUpWithoutAnAlert) {
 	ASSERT_TRUE(SelectCells(GridArea(3, 3, 4, 4)));
 	ui->ClearRecords();
 	Do(kNumoUICreateReportActionID);
-	ASSERT_EQ(ui->Alerts().size(), 1u);
-	EXPECT_EQ(ui->Alerts()[0].shown, "This dialog is not available yet.");
-	EXPECT_TRUE(ui->Dialogs().empty());
+	EXPECT_TRUE(ui->Alerts().empty());
+	ASSERT_EQ(ui->Dialogs().size(), 1u);
+	EXPECT_EQ(ui->Dialogs()[0].rsrcID, kNumoUICreateReportDialogRsrcID);
+	ASSERT_TRUE(ui->AnswerOpenDialog(testkit::UserAnswer::Cancel()));
 }
 
 // The table options actions open the host's dialog on their panel and return while it is open.
