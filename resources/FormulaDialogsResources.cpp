@@ -6,11 +6,14 @@
 #include "WidgetIDs.h"
 
 // The formula dialogs that edit number formats, and the panels the plug-in adds to the host's dialogs. Their boss
-// classes take 0x14F7A0 to 0x14F7A7: Formula Options 0x14F7A0, Number Format Options 0x14F7A1.
+// classes take 0x14F7A0 to 0x14F7A7: Formula Options 0x14F7A0, Number Format Options 0x14F7A1, the Formula Format
+// panel 0x14F7A2 and its creator 0x14F7A3.
 namespace {
 
 constexpr ClassID kNumoUIFormulaOptionsDialogBoss{0x14F7A0};
 constexpr ClassID kNumoUINumberFormatOptionsDialogBoss{0x14F7A1};
+constexpr ClassID kNumoUIFormulaFormatPanelBoss{0x14F7A2};
+constexpr ClassID kNumoUIFormulaFormatPanelCreatorBoss{0x14F7A3};
 
 WidgetDef Widget(WidgetKind kind, WidgetID id, PMRect frame, std::string text = {}, ClassID boss = kInvalidClass,
 				 std::vector<WidgetDef> children = {}) {
@@ -102,9 +105,25 @@ void AddFormulaDialogsResources(PlugInResources& r) {
 	numberFormat.children.push_back(
 		Widget(WidgetKind::kButton, kCancelButton_WidgetID, PMRect(230, 190, 310, 210), "Cancel"));
 	r.views.push_back(ViewDef{kNumoUINumberFormatOptionsDialogRsrcID, numberFormat});
+
+	// The Formula Format panel, which the paragraph style options dialog shows among its panels.
+	r.classes.push_back(ClassDef{kNumoUIFormulaFormatPanelCreatorBoss,
+								 kInvalidClass,
+								 {{IID_IK2SERVICEPROVIDER, kParaStyleOptionsPanelProviderImpl},
+								  {IID_IPANELCREATOR, kNumoUIFormulaFormatPanelCreatorImpl}},
+								 "kNumoUIFormulaFormatPanelCreatorBoss"});
+	r.classes.push_back(ClassDef{kNumoUIFormulaFormatPanelBoss,
+								 kSelectableDialogPanelBoss,
+								 {{IID_IDIALOGCONTROLLER, kNumoUIFormulaFormatPanelControllerImpl},
+								  {IID_IOBSERVER, kNumoUIFormulaFormatPanelObserverImpl}},
+								 "kNumoUIFormulaFormatPanelBoss"});
+	WidgetDef formatPanel = Widget(WidgetKind::kGroup, kNumoUIFormulaFormatPanelWidgetID, PMRect(0, 0, 320, 360),
+								   "qy14f7kNumoUIFormulaFormatPanelKey", kNumoUIFormulaFormatPanelBoss, NumoUIFormatWidgets());
+	r.views.push_back(ViewDef{kNumoUIFormulaFormatPanelRsrcID, formatPanel});
 	const StringDef strings[] = {
 		{"qy14f7kNumoUIFormulaOptionsDialogKey", "Formula Options"},
 		{"qy14f7kNumoUINumberFormatOptionsDialogKey", "Number Format Options"},
+		{"qy14f7kNumoUIFormulaFormatPanelKey", "Formula Format"},
 		{"qy14f7kNumoUIDecimalSymbolLabelKey", "Decimal symbol"},
 		{"qy14f7kNumoUIThousandsSymbolLabelKey", "Thousands symbol"},
 		{"qy14f7kNumoUIPositiveFormatLabelKey", "Positive"},

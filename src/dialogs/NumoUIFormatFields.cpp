@@ -150,6 +150,15 @@ int32 NumoUIFormatFields::TypeOfRadio(const WidgetID& widget) {
 	return widget.Get() >= first && widget.Get() <= first + 5 ? static_cast<int32>(widget.Get() - first) : -1;
 }
 
+std::vector<NumoUIFormatFields::Observed> NumoUIFormatFields::ObservedWidgets() {
+	std::vector<Observed> widgets;
+	for (uint32 type = 0; type < 6; ++type)
+		widgets.push_back({WidgetID(kNumoUIFormatType0RadioWidgetID.Get() + type), IID_ITRISTATECONTROLDATA});
+	for (const Field& field : kFields)
+		if (field.kind != Kind::kType) widgets.push_back({field.widget, ProtocolOf(field)});
+	return widgets;
+}
+
 PMString NumoUIFormatFields::Text(IPanelControlData* panel, const WidgetID& widget) {
 	InterfacePtr<ITextControlData> data = WidgetAs<ITextControlData>(panel, widget);
 	return data ? data->GetString() : PMString();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "AttributeBossList.h"
 #include "PMString.h"
@@ -34,6 +35,14 @@ public:
 	static bool Judged(const Field& field, const ClassID& theChange, const PMIID& protocol);
 	// The format type a radio stands for, -1 for a widget that is no type radio.
 	static int32 TypeOfRadio(const WidgetID& widget);
+
+	struct Observed {
+		WidgetID widget;
+		PMIID protocol;
+	};
+	// What an editor's observer hears: the six type radios, then the other fields in the order they are filled, each
+	// under the protocol it tells its changes on.
+	static std::vector<Observed> ObservedWidgets();
 
 	struct ShowOptions {
 		bool symbolsAsMetaChars = false;  // a tab shows as "^t"; else the character itself

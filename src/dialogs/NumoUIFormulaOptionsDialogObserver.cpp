@@ -27,14 +27,16 @@ public:
 		CDialogObserver::AutoAttach();
 		InterfacePtr<IPanelControlData> panelControlData(this, IID_IPANELCONTROLDATA);
 		if (!NUMO_CHECK(panelControlData)) return;
-		for (const Observed& o : Widgets()) AttachToWidget(o.widget, o.protocol, IID_IOBSERVER, panelControlData);
+		for (const NumoUIFormatFields::Observed& o : NumoUIFormatFields::ObservedWidgets())
+			AttachToWidget(o.widget, o.protocol, IID_IOBSERVER, panelControlData);
 	}
 
 	void AutoDetach() override {
 		CDialogObserver::AutoDetach();
 		InterfacePtr<IPanelControlData> panelControlData(this, IID_IPANELCONTROLDATA);
 		if (!NUMO_CHECK(panelControlData)) return;
-		for (const Observed& o : Widgets()) DetachFromWidget(o.widget, o.protocol, IID_IOBSERVER, panelControlData);
+		for (const NumoUIFormatFields::Observed& o : NumoUIFormatFields::ObservedWidgets())
+			DetachFromWidget(o.widget, o.protocol, IID_IOBSERVER, panelControlData);
 	}
 
 	void Update(const ClassID& theChange, ISubject* theSubject, const PMIID& protocol, void* changedBy) override {
@@ -58,23 +60,6 @@ public:
 	}
 
 private:
-	struct Observed {
-		WidgetID widget;
-		PMIID protocol;
-	};
-
-	static std::vector<Observed> Widgets() {
-		std::vector<Observed> widgets;
-		for (int32 type = 0; type < 6; ++type)
-			widgets.push_back({WidgetID(kNumoUIFormatType0RadioWidgetID.Get() + static_cast<uint32>(type)),
-							   IID_ITRISTATECONTROLDATA});
-		for (const NumoUIFormatFields::Field& field : NumoUIFormatFields::kFields) {
-			if (field.kind == NumoUIFormatFields::Kind::kType) continue;
-			widgets.push_back({field.widget, NumoUIFormatFields::ProtocolOf(field)});
-		}
-		return widgets;
-	}
-
 	// To the selection's formulas through the plug-in's suite, else to the workspace's text defaults.
 	static void Apply(std::shared_ptr<AttributeBossList>& attrList) {
 		ISession* session = GetExecutionContextSession();

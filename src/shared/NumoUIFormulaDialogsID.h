@@ -21,6 +21,9 @@ constexpr WidgetID kNumoUIFormulaOptionsFormatGroupWidgetID{0x14F753};
 constexpr WidgetID kNumoUIFormulaOptionsDialogWidgetID{0x14F7F0};
 constexpr WidgetID kNumoUINumberFormatOptionsDialogWidgetID{0x14F7F1};
 
+// The Formula Format panel in the paragraph style options dialog.
+constexpr WidgetID kNumoUIFormulaFormatPanelWidgetID{0x14F7F2};
+
 // The print formulas panel.
 constexpr WidgetID kNumoUIPrintFormulasModeClusterWidgetID{0x14F726};
 constexpr WidgetID kNumoUIPrintFormulasMode0RadioWidgetID{0x14F727};
