@@ -1,6 +1,6 @@
 // The Formulas panel's interactive paths in documents of 100 to 10,000 formulas: a keystroke in the edit box (its
-// live result), a commit, a rebuild of the list after a broadcast of the model, and showing the number format that
-// 1,000 selected formulas share.
+// live result), a commit, a rebuild of the list after a broadcast of the model, showing the number format that
+// 1,000 selected formulas share, and Number Format Options on 1,000 to 10,000 formulas chosen in the panel.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -12,9 +12,12 @@
 #include "INumoFormulaList.h"
 #include "ISubject.h"
 #include "ITextModel.h"
+#include "IUIDListData.h"
 #include "IWideStringData.h"
 #include "InterfacePtr.h"
 #include "NumoModelIDs.h"
+#include "NumoUIDialogID.h"
+#include "NumoUIFormulaDialogsID.h"
 #include "NumoUIFormulasPanelID.h"
 #include "TestHost.h"
 #include "UserInterface.h"
@@ -86,6 +89,20 @@ public:
 		fUI->FocusDocument();
 		fSelection->SelectCell(fTable, GridAddress(fRows / 2, kColumns / 2 + 1));
 		fUI->Focus(kNumoUIFormulasPanelWidgetID, kNumoUIEditFormulaWidgetID);
+	}
+
+	// Every formula of the document, in the list's order.
+	UIDList AllFormulas() const {
+		InterfacePtr<INumoFormulaList> list(fDocument, IID_INUMOFORMULALIST);
+		return list ? list->GetUIDList() : UIDList(fDocument.GetDataBase());
+	}
+
+	// Number Format Options on every formula, left open.
+	bool OpenNumberFormatOptions() {
+		const UIDList formulas = AllFormulas();
+		return fUI->OpenDialog(kNumoUIPluginID, kNumoUINumberFormatOptionsDialogRsrcID, [&](IPMUnknown* dialog) {
+			InterfacePtr<IUIDListData>(dialog, IID_IUIDLISTDATA)->Set(formulas);
+		}) != nullptr;
 	}
 
 private:
@@ -202,6 +219,40 @@ void BM_TypeALongFormula(benchmark::State& state) {
 	doc.UI().PressKey(testkit::UserInterface::Key::kEscape);
 }
 
+// Number Format Options opened on every formula of the document: it reads the eight attributes of each and shows
+// what they share.
+void BM_NumberFormatOptionsOpen(benchmark::State& state) {
+	PanelDocument& doc = PanelDocument::Of(static_cast<int32>(state.range(0)));
+	if (!doc.Ready()) return state.SkipWithError("no document");
+	for (auto _ : state) {
+		if (!doc.OpenNumberFormatOptions()) return state.SkipWithError("no dialog");
+		state.PauseTiming();
+		doc.UI().AnswerOpenDialog(testkit::UserAnswer::Cancel());
+		state.ResumeTiming();
+	}
+	state.SetComplexityN(state.range(0));
+	state.counters["formulas"] = static_cast<double>(state.range(0));
+}
+
+// One change in the open dialog reaching every formula of the document: a pattern of positive results typed and
+// its entry ended, applied as one sequence of apply commands, the panel following the model's broadcasts.
+void BM_NumberFormatOptionsApply(benchmark::State& state) {
+	PanelDocument& doc = PanelDocument::Of(static_cast<int32>(state.range(0)));
+	if (!doc.Ready()) return state.SkipWithError("no document");
+	if (!doc.OpenNumberFormatOptions()) return state.SkipWithError("no dialog");
+	int32 n = 0;
+	doc.Host().ClearCommands();
+	for (auto _ : state)
+		doc.UI().AnswerOpenDialog(testkit::UserAnswer()
+									  .SetText(kNumoUIPositiveFormatEditWidgetID, n++ % 2 ? "#" : "+#")
+									  .Click(kNumoUINegativeFormatEditWidgetID));
+	state.SetComplexityN(state.range(0));
+	state.counters["formulas"] = static_cast<double>(state.range(0));
+	state.counters["applies"] = static_cast<double>(doc.Host().CountCommands(kApplyTextAttributesCmdBoss));
+	doc.UI().AnswerOpenDialog(testkit::UserAnswer::Cancel());
+	doc.Host().ClearCommands();
+}
+
 }  // namespace
 
 // By size, so that each document is made once.
@@ -214,7 +265,11 @@ NUMO_PANEL_BENCHMARKS(100);
 BENCHMARK(BM_TypeALongFormula)->Arg(1000)->Arg(4000)->Arg(16000)->Arg(64000)->Complexity()->Unit(benchmark::kMillisecond);
 NUMO_PANEL_BENCHMARKS(1000);
 BENCHMARK(BM_ShowSharedFormat)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NumberFormatOptionsOpen)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NumberFormatOptionsApply)->Arg(1000)->Unit(benchmark::kMillisecond);
 NUMO_PANEL_BENCHMARKS(10000);
+BENCHMARK(BM_NumberFormatOptionsOpen)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NumberFormatOptionsApply)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
 	benchmark::Initialize(&argc, argv);

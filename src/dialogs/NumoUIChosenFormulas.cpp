@@ -1,5 +1,7 @@
 #include "dialogs/NumoUIChosenFormulas.h"
 
+#include <algorithm>
+#include <optional>
 #include <unordered_map>
 
 #include "CmdUtils.h"
@@ -32,22 +34,54 @@ const std::vector<NumoUIFormatAttributes::Attribute>& Attributes() {
 // The chosen formulas' texts, story by story in the order the list first names them.
 struct Story {
 	InterfacePtr<ITextModel> textModel;
+	std::vector<UID> formulas;
 	K2Vector<RangeData> ranges;
 };
 
+// False, logged, when a formula's text cannot be found: a formula that cannot be read or changed.
 bool StoriesOf(const UIDList& formulas, std::vector<Story>& stories) {
-	std::unordered_map<const ITextModel*, std::size_t> index;
+	std::unordered_map<uint32, std::size_t> index;
 	for (int32 i = 0; i < formulas.Length(); ++i) {
 		InterfacePtr<INumoFormulaTextThread> formulaTextThread(formulas.GetRef(i), IID_INUMOFORMULATEXTTHREAD);
 		if (!NUMO_CHECK(formulaTextThread)) return false;
-		InterfacePtr<ITextModel> textModel(formulaTextThread->QueryTextModel());
-		if (!NUMO_CHECK(textModel)) return false;
-		auto [at, added] = index.try_emplace(textModel.get(), stories.size());
-		if (added) stories.push_back(Story{textModel, {}});
+		// The story by its reference, so that each is queried once, not once for every formula.
+		const UIDRef story = formulaTextThread->GetTextModelRef();
+		auto [at, added] = index.try_emplace(story.GetUID().Get(), stories.size());
+		if (added) {
+			stories.push_back(Story{InterfacePtr<ITextModel>(story, IID_ITEXTMODEL), {}, {}});
+			if (!NUMO_CHECK(stories.back().textModel)) return false;
+		}
 		const int32 start = formulaTextThread->GetStart();
-		stories[at->second].ranges.push_back(RangeData(start, start + formulaTextThread->GetLength()));
+		if (!NUMO_CHECK_TRUE(start >= 0)) return false;
+		stories[at->second].formulas.push_back(formulas[i]);
+		stories[at->second].ranges.push_back(RangeData(start, formulaTextThread->GetEnd()));
 	}
 	return true;
+}
+
+// What the story's chosen formulas share: a few scanner queries over stretches of them in text order, else (when a
+// stretch cannot be read) each formula read and compared on its own.
+void SharedIn(const Story& story, IDataBase* db, AttributeBossList& attributes) {
+	std::vector<std::size_t> order(story.ranges.size());
+	for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+	std::sort(order.begin(), order.end(),
+			  [&](std::size_t a, std::size_t b) { return story.ranges[a].Start() < story.ranges[b].Start(); });
+	const bool read = NumoUIFormatAttributes::ReadCells(
+		story.textModel, order.size(), [&](std::size_t i) { return std::optional<RangeData>(story.ranges[order[i]]); },
+		attributes);
+	if (read) {
+		for (const NumoUIFormatAttributes::Attribute& a : NumoUIFormatAttributes::kReadOrder)
+			if (std::none_of(Attributes().begin(), Attributes().end(), [&](const auto& e) { return e.attrClass == a.attrClass; }))
+				attributes.ClearOverride(a.attrClass);
+		return;
+	}
+	attributes.ClearAllOverrides();
+	NumoUIChosenFormulas::GetFormatAttributeListOfFormula(UIDRef(db, story.formulas[0]), attributes);
+	for (std::size_t i = 1; i < story.formulas.size() && attributes.CountBosses() > 0; ++i) {
+		AttributeBossList other;
+		NumoUIChosenFormulas::GetFormatAttributeListOfFormula(UIDRef(db, story.formulas[i]), other);
+		NumoUIChosenFormulas::GetSameFormatAttributesOfAttributeLists(attributes, other);
+	}
 }
 
 }  // namespace
@@ -108,10 +142,13 @@ void NumoUIChosenFormulas::CommonAttributes(AttributeBossList& attributes) const
 											 static_cast<int32>(Attributes().size()), attributes);
 		return;
 	}
-	GetFormatAttributeListOfFormula(fFormulas.GetRef(0), attributes);
-	for (int32 i = 1; i < fFormulas.Length() && attributes.CountBosses() > 0; ++i) {
+	// A formula whose text cannot be found has no value to share.
+	std::vector<Story> stories;
+	if (!StoriesOf(fFormulas, stories)) return;
+	SharedIn(stories[0], fFormulas.GetDataBase(), attributes);
+	for (std::size_t i = 1; i < stories.size() && attributes.CountBosses() > 0; ++i) {
 		AttributeBossList other;
-		GetFormatAttributeListOfFormula(fFormulas.GetRef(i), other);
+		SharedIn(stories[i], fFormulas.GetDataBase(), other);
 		GetSameFormatAttributesOfAttributeLists(attributes, other);
 	}
 }
