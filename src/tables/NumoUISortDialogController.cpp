@@ -1,5 +1,7 @@
+#include "CAlert.h"
 #include "CDialogController.h"
 #include "CmdUtils.h"
+#include "ErrorUtils.h"
 #include "ICommand.h"
 #include "IControlView.h"
 #include "IDropDownListController.h"
@@ -69,27 +71,43 @@ public:
 						   PMString(orientation->GetSelected() == 0 ? kNumoUIEntireColumnKey : kNumoUIEntireRowKey));
 	}
 
-	// A dialog whose opening failed has no level or no area chosen: such a sort is refused rather than run.
+	// A dialog whose opening failed has no level or no area chosen: such a sort is refused rather than run. The sort
+	// itself is done here, where a refusal can keep the dialog open: the user reads the model's reason and may change
+	// the levels or the area, and the table and the levels it keeps stay as they were.
 	WidgetID ValidateDialogFields(IActiveContext*) override {
 		InterfacePtr<INumoSortData> working(this, IID_INUMOSORTDATA);
 		if (!NUMO_CHECK(working) || !NUMO_CHECK_TRUE(working->GetKeyCount() > 0)) return kNumoUITreeViewWidgetID;
 		if (!NUMO_CHECK_TRUE(GetSelectedClusterWidget(kNumoUISortAreaClusterWidgetID) != kInvalidWidgetID))
 			return kNumoUISortAreaClusterWidgetID;
-		return kInvalidWidgetID;
+		ICommandSequence* sequence = CmdUtils::BeginCommandSequence();
+		const ErrorCode refused = Sort();
+		if (refused == kSuccess) {
+			CmdUtils::EndCommandSequence(sequence);
+			return kInvalidWidgetID;
+		}
+		CmdUtils::AbortCommandSequence(sequence);
+		CAlert::WarningAlert(ErrorUtils::PMGetErrorString(refused));
+		return kNumoUITreeViewWidgetID;
 	}
 
-	void ApplyDialogFields(IActiveContext*, const WidgetID&) override {
+	// The sort was done when OK was validated.
+	void ApplyDialogFields(IActiveContext*, const WidgetID&) override {}
+
+private:
+	// The area the choice names, sorted by the working levels, which a whole-table sort keeps on the table first.
+	// What a command of the model refused, or kSuccess; a missing widget or interface is logged and sorts nothing.
+	ErrorCode Sort() {
 		InterfacePtr<IPanelControlData> panel(this, IID_IPANELCONTROLDATA);
-		if (!NUMO_CHECK(panel)) return;
+		if (!NUMO_CHECK(panel)) return kSuccess;
 		InterfacePtr<IDropDownListController> orientation(
 			panel->FindWidget(kNumoUISortOrientationDropDownWidgetID, 9999), IID_IDROPDOWNLISTCONTROLLER);
 		InterfacePtr<IUIDData> uidData(this, IID_IUIDDATA);
 		InterfacePtr<IGridAreaData> selection(this, IID_IGRIDAREADATA);
 		InterfacePtr<INumoSortData> working(this, IID_INUMOSORTDATA);
-		if (!NUMO_CHECK(orientation) || !NUMO_CHECK(uidData) || !NUMO_CHECK(selection) || !NUMO_CHECK(working)) return;
+		if (!NUMO_CHECK(orientation) || !NUMO_CHECK(uidData) || !NUMO_CHECK(selection) || !NUMO_CHECK(working)) return kSuccess;
 		const UIDRef table = uidData->GetRef();
 		InterfacePtr<ITableModel> model(table, IID_ITABLEMODEL);
-		if (!NUMO_CHECK(model)) return;
+		if (!NUMO_CHECK(model)) return kSuccess;
 		const WidgetID radio = GetSelectedClusterWidget(kNumoUISortAreaClusterWidgetID);
 		const GridArea body = model->GetBodyArea(), total = model->GetTotalArea(), cells = selection->Get();
 		GridArea area;
@@ -104,23 +122,28 @@ public:
 		}
 		if (radio == kNumoUISortWholeTableRadioWidgetID) {
 			InterfacePtr<ICommand> setSortKeysCmd(CmdUtils::CreateCommand(kNumoSetSortKeysCmdBoss));
-			if (!NUMO_CHECK(setSortKeysCmd)) return;
+			if (!NUMO_CHECK(setSortKeysCmd)) return kSuccess;
 			setSortKeysCmd->SetItemList(UIDList(table));
 			InterfacePtr<INumoSortData> keys(setSortKeysCmd, IID_INUMOSORTDATA);
-			if (!NUMO_CHECK(keys)) return;
+			if (!NUMO_CHECK(keys)) return kSuccess;
 			keys->CopyFrom(working);
-			if (!NUMO_CHECK_COMMAND(CmdUtils::ProcessCommand(setSortKeysCmd), setSortKeysCmd)) return;
+			const ErrorCode kept = CmdUtils::ProcessCommand(setSortKeysCmd);
+			if (!NUMO_CHECK_COMMAND(kept, setSortKeysCmd)) return kept;
 		}
 		InterfacePtr<ICommand> sortTableCmd(CmdUtils::CreateCommand(kNumoSortTableCmdBoss));
-		if (!NUMO_CHECK(sortTableCmd)) return;
+		if (!NUMO_CHECK(sortTableCmd)) return kSuccess;
 		sortTableCmd->SetItemList(UIDList(table));
 		InterfacePtr<IGridAreaData> areaData(sortTableCmd, IID_IGRIDAREADATA);
 		InterfacePtr<INumoSortData> keys(sortTableCmd, IID_INUMOSORTDATA);
-		if (!NUMO_CHECK(areaData) || !NUMO_CHECK(keys)) return;
+		if (!NUMO_CHECK(areaData) || !NUMO_CHECK(keys)) return kSuccess;
 		areaData->Set(area);
 		keys->CopyFrom(working);
-		NUMO_CHECK_COMMAND(CmdUtils::ProcessCommand(sortTableCmd), sortTableCmd);
+		const ErrorCode sorted = CmdUtils::ProcessCommand(sortTableCmd);
+		NUMO_CHECK_COMMAND(sorted, sortTableCmd);
+		return sorted;
 	}
+
+public:
 
 	void UpdateDeleteAndMoveButtons() {
 		InterfacePtr<IPanelControlData> panel(this, IID_IPANELCONTROLDATA);

@@ -287,3 +287,29 @@ TEST_F(SortTableCommandTest, ASortItCannotDoIsRefusedWithTheTableAsItWas) {
 	EXPECT_EQ(Column(table, 0, 3)[0], before[0]);
 	EXPECT_EQ(Column(table, 0, 3)[2], before[2]);
 }
+
+// A sort the model refuses (merged cells stand in the way) tells the user why, once, and leaves the dialog open on
+// the levels, the table's cells and the levels it keeps as they were; a sort it can do then closes the dialog.
+TEST_F(SortDialogTest, ARefusedSortSaysWhyAndKeepsTheDialogAndTheTable) {
+	const UIDRef table = NumberTable("Prices", 4, 3);
+	ASSERT_TRUE(builder->MergeCells(table, GridArea(1, 0, 2, 2)));
+	const auto before = Grid(table, 4, 3);
+	Open(table);
+	ui->ClearRecords();
+	ASSERT_TRUE(OK());
+	ASSERT_EQ(ui->Alerts().size(), 1u);
+	EXPECT_EQ(ui->Alerts()[0].kind, testkit::AlertRecord::Kind::kWarning);
+	EXPECT_EQ(ui->Alerts()[0].shown, "Merged cells stand in the way.");
+	EXPECT_TRUE(ui->IsDialogOpen());
+	EXPECT_EQ(Grid(table, 4, 3), before);
+	EXPECT_EQ(InterfacePtr<INumoSortData>(table, IID_INUMOSORTDATA)->GetKeyCount(), 0)
+		<< "the whole table's levels are not kept for a sort that did not happen";
+
+	// The cells below the merged ones sort.
+	ASSERT_TRUE(Click(kNumoUISortSelectionRadioWidgetID));
+	InterfacePtr<IGridAreaData>(ui->Window(kDialog), IID_IGRIDAREADATA)->Set(GridArea(2, 0, 4, 3));
+	ASSERT_TRUE(OK());
+	EXPECT_FALSE(ui->IsDialogOpen());
+	EXPECT_EQ(ui->Alerts().size(), 1u);
+	EXPECT_EQ(builder->CellText(table, GridAddress(2, 0)), before[3][0]);
+}
