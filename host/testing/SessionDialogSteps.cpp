@@ -62,6 +62,7 @@ const std::vector<DialogKind>& DialogKinds() {
 		{"NumberFormatOptions", "", PluginDialog(kNumoUINumberFormatOptionsDialogRsrcID, On::kChosenFormulas, Wait::kNo)},
 		{"InsertFunction", "", PluginDialog(kNumoUIInsertFunctionDialogRsrcID, On::kNothing, Wait::kNo)},
 		{"FormulaTest", "", PluginDialog(kNumoUITestDialogRsrcID, On::kNothing, Wait::kNo)},
+		{"CreateReport", "", PluginDialog(kNumoUICreateReportDialogRsrcID, On::kNothing, Wait::kNo)},
 	};
 	return kinds;
 }

@@ -148,6 +148,13 @@ std::vector<SessionWidgetName> MakeNames() {
 	widget("ok", kOKButtonWidgetID, "OK");
 	widget("cancel", kCancelButton_WidgetID, "Cancel");
 
+	window("CreateReport", kNumoUICreateReportDialogWidgetID, true, "the Create Report dialog");
+	widget("header", kNumoUICreateReportHeaderWidgetID, "the drawn captions of the formula, value and address columns");
+	widget("tree", kNumoUITreeViewWidgetID, "every context of the document, and beneath each its formulas");
+	widget("check", kNumoUIReportCheckBoxWidgetID, "a context's box: ticked, the context is reported");
+	widget("ok", kOKButtonWidgetID, "OK");
+	widget("cancel", kCancelButton_WidgetID, "Cancel");
+
 	window("Warning", kNumoUIWarningAlertDialogWidgetID, true, "the warning alert of a refused formula");
 	widget("message", kNumoUIWarningAlertTextWidgetID, "what is wrong");
 	widget("ok", kOKButtonWidgetID, "OK");

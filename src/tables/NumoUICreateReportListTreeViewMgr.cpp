@@ -8,7 +8,6 @@
 #include "INumoFormula.h"
 #include "IPanelControlData.h"
 #include "ITextControlData.h"
-#include "ITreeNodeIDData.h"
 #include "IUIDListData.h"
 #include "IWidgetParent.h"
 #include "InterfacePtr.h"
@@ -73,8 +72,8 @@ public:
 	WidgetID GetWidgetTypeForNode(const NodeID&) const override { return kNumoUIReportNodeWidgetID; }
 
 	bool16 ApplyNodeIDToWidget(const NodeID& node, IControlView* widget, int32) const override {
-		// The row's node is what its check box finds its context by.
-		if (InterfacePtr<ITreeNodeIDData> nodeData(widget, IID_ITREENODEIDDATA); nodeData) nodeData->Set(node);
+		// The host's part: the row's node, which its check box finds its context by, and its expander's state.
+		CTreeViewWidgetMgr::ApplyNodeIDToWidget(node, widget, 0);
 		if (!InContainer()) return kTrue;
 		if (!NUMO_CHECK(widget)) return kTrue;
 		InterfacePtr<IPanelControlData> row(widget, IID_IPANELCONTROLDATA);
