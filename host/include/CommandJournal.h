@@ -15,4 +15,12 @@ public:
 	// dropped if that database closes first.
 	static void RecordUndo(std::function<void()> undo, IDataBase* owner = nullptr);
 	static bool16 IsRecording();
+
+	// How many commands and command sequences are being processed, one inside another: 0 for none, 1 for a command
+	// processed on its own.
+	static int32 Depth();
+	// Has the work done when the outermost command or command sequence being processed has done its own and is
+	// about to hold (at once when none is), as part of it. Work asked for by a command or sequence that fails is
+	// dropped, and so is a database's when it closes first.
+	static void AtOutermostEnd(std::function<void()> work, IDataBase* owner = nullptr);
 };

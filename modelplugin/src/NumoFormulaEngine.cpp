@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "CommandJournal.h"
 #include "CreateObject.h"
 #include "INumoContext.h"
 #include "INumoContextAccess.h"
@@ -14,6 +15,7 @@
 #include "InterfacePtr.h"
 #include "NumoEvaluation.h"
 #include "NumoFormulaText.h"
+#include "NumoModelIDs.h"
 #include "NumoModelImpls.h"
 #include "NumoModelStrings.h"
 #include "NumoPrinting.h"
@@ -96,34 +98,100 @@ std::vector<UID> Ordered(IDataBase* db, DependencyIndex& index, const std::vecto
 	return order;
 }
 
-// Evaluates (when asked) and shows the formulas of the list in their order; names among them are passed over, as
-// formulas compute the names they read. Every formula of the order is computed again in this run.
-ErrorCode EvaluateInOrder(IDataBase* db, FormulaListImpl& list, const std::vector<UID>& order, bool evaluate,
-						  const std::unordered_set<uint32>& forced, int32* evaluated) {
-	std::unordered_set<uint32> recompute;
-	for (UID uid : order) recompute.insert(uid.Get());
-	EvaluationRun run(std::move(recompute));
-	// Results show in their formats: those not kept yet are read story by story, not formula by formula.
-	if (!ShowFormulasOn(db)) KeepFormatsOf(db, order);
-	for (UID uid : order) {
-		FormulaImpl* formula = list.Contains(uid) ? FormulaOf(db, uid) : nullptr;
-		if (!formula) continue;
-		if (evaluate) {
-			formula->SetStoredValue(run.EvaluateFormula(db, uid));
-			if (evaluated) ++*evaluated;
-		}
-		if (ErrorCode shown = ShowFormula(db, uid, forced.count(uid.Get()) > 0); shown != kSuccess) return shown;
-	}
-	return kSuccess;
-}
-
 // While the document prints with formulas, its print mode decides; otherwise the show-formulas flag.
 bool ShowsFormulaText(IDataBase* db) {
 	const int32 printMode = PrintMode(db);
 	return printMode == 1 || (printMode < 0 && ShowFormulasOn(db));
 }
 
+// Whether what a formula shows holds its text: the text alone, or the result followed by it.
+bool ShownTextHoldsFormula(IDataBase* db) { return ShowsFormulaText(db) || PrintMode(db) == 2; }
+
+// Evaluates (when asked) and shows the formulas of the list in their order; names among them are passed over, as
+// formulas compute the names they read. Every formula of the order is computed again in this run. With `mustShow`,
+// a formula outside it whose value comes out as before and whose format is still the one it showed in shows what it
+// showed already, and its text is left alone.
+ErrorCode EvaluateInOrder(IDataBase* db, FormulaListImpl& list, const std::vector<UID>& order, bool evaluate,
+						  const std::unordered_set<uint32>& forced, int32* evaluated,
+						  const std::unordered_set<uint32>* mustShow = nullptr) {
+	std::unordered_set<uint32> recompute;
+	for (UID uid : order) recompute.insert(uid.Get());
+	EvaluationRun run(std::move(recompute));
+	const bool showsFormulas = ShowsFormulaText(db);
+	const uint64 generation = list.Formats().Generation();
+	// Whether the text it shows stands for its value as it is now, in the format it keeps.
+	auto showsAsBefore = [&](UID uid, const FormulaImpl& formula) {
+		return mustShow && !mustShow->count(uid.Get()) && formula.HasStoredValue() &&
+			   (showsFormulas || formula.KeptFormat(generation));
+	};
+	std::unordered_set<uint32> unchangedShowing;
+	if (evaluate && mustShow)
+		for (UID uid : order)
+			if (const FormulaImpl* formula = list.Contains(uid) ? FormulaOf(db, uid) : nullptr;
+				formula && showsAsBefore(uid, *formula))
+				unchangedShowing.insert(uid.Get());
+	// Results show in their formats: those not kept yet are read story by story, not formula by formula.
+	if (!ShowFormulasOn(db)) KeepFormatsOf(db, order);
+	for (UID uid : order) {
+		FormulaImpl* formula = list.Contains(uid) ? FormulaOf(db, uid) : nullptr;
+		if (!formula) continue;
+		if (evaluate) {
+			const Value before = formula->CurrentValue();
+			const Value value = run.EvaluateFormula(db, uid);
+			formula->SetStoredValue(value);
+			if (evaluated) ++*evaluated;
+			if (value == before && unchangedShowing.count(uid.Get())) continue;
+		}
+		if (ErrorCode shown = ShowFormula(db, uid, forced.count(uid.Get()) > 0); shown != kSuccess) return shown;
+	}
+	return kSuccess;
+}
+
 }  // namespace
+
+bool FormulaChanges::Empty() const {
+	return formulas.empty() && shown.empty() && cells.empty() && areas.empty() && names.empty() && nameTexts.empty() &&
+		   tableNames.empty();
+}
+
+void FormulaChanges::Append(const FormulaChanges& more) {
+	auto append = [](auto& to, const auto& from) { to.insert(to.end(), from.begin(), from.end()); };
+	append(formulas, more.formulas);
+	append(shown, more.shown);
+	append(cells, more.cells);
+	append(areas, more.areas);
+	append(names, more.names);
+	append(nameTexts, more.nameTexts);
+	append(tableNames, more.tableNames);
+}
+
+namespace {
+
+// The changes that waited for the end of the outermost command or sequence, followed together.
+void FollowPending(IDataBase* db) {
+	FormulaListImpl* list = FormulaListOf(db);
+	if (!list || list->Pending().Empty()) return;
+	const FormulaChanges changes = std::move(list->Pending());
+	list->Pending() = FormulaChanges();
+	int32 evaluated = 0;
+	FollowChanges(db, changes, false, &evaluated);
+	if (evaluated > 0) Broadcast(db, kNumoFormulaEvaluatedMessage, IID_INUMOFORMULA, nullptr);
+}
+
+}  // namespace
+
+ErrorCode FollowChangesAtEnd(IDataBase* db, const FormulaChanges& changes) {
+	FormulaListImpl* list = FormulaListOf(db);
+	if (!list || changes.Empty()) return kSuccess;
+	if (CommandJournal::Depth() <= 1) return FollowChanges(db, changes, false);
+	FormulaChanges& pending = list->Pending();
+	const bool first = pending.Empty();
+	// A command that fails takes its changes back, and with them what it left to follow.
+	CommandJournal::RecordUndo([list, before = pending] { list->Pending() = before; }, db);
+	pending.Append(changes);
+	if (first) CommandJournal::AtOutermostEnd([db] { FollowPending(db); }, db);
+	return kSuccess;
+}
 
 ErrorCode FollowChanges(IDataBase* db, const FormulaChanges& changes, bool forced, int32* evaluated) {
 	if (evaluated) *evaluated = 0;
@@ -135,6 +203,8 @@ ErrorCode FollowChanges(IDataBase* db, const FormulaChanges& changes, bool force
 		if (list->Contains(uid) && listed.insert(uid.Get()).second) seeds.push_back(uid);
 	const std::unordered_set<uint32> forcedShow = forced ? listed : std::unordered_set<uint32>();
 	if (!LiveUpdatesOn(db)) {
+		// What the changes reach is not evaluated now: stored values may be behind until all are evaluated again.
+		if (!changes.Empty()) list->SetValuesBehind(true);
 		if (forced) return EvaluateFormulas(db, seeds, true, evaluated);
 		std::vector<UID> shown = seeds;
 		shown.insert(shown.end(), changes.shown.begin(), changes.shown.end());
@@ -154,7 +224,12 @@ ErrorCode FollowChanges(IDataBase* db, const FormulaChanges& changes, bool force
 	for (UID uid : order) ordered.insert(uid.Get());
 	for (UID uid : changes.shown)
 		if (ordered.insert(uid.Get()).second) order.push_back(uid);
-	return EvaluateInOrder(db, *list, order, true, forcedShow, evaluated);
+	// Shown whatever their value: those forced, those whose text may have been typed over, and, while formulas show
+	// as their texts, those whose text changed.
+	std::unordered_set<uint32> mustShow = forcedShow;
+	for (UID uid : changes.shown) mustShow.insert(uid.Get());
+	if (ShownTextHoldsFormula(db)) mustShow.insert(listed.begin(), listed.end());
+	return EvaluateInOrder(db, *list, order, true, forcedShow, evaluated, &mustShow);
 }
 
 MovedReferences MoveTableReferences(IDataBase* db, UID table, const numo::lang::CellMove& move) {
@@ -309,8 +384,31 @@ ErrorCode EvaluateFormulas(IDataBase* db, const std::vector<UID>& formulas, bool
 	for (UID uid : formulas)
 		if (list->Contains(uid) && seen.insert(uid.Get()).second) listed.push_back(uid);
 	const std::unordered_set<uint32> forced = force ? seen : std::unordered_set<uint32>();
+	if (evaluate && !force && !list->ValuesBehind()) {
+		// With live updates on the model has followed every change, so a stored value is what an evaluation would
+		// give: only formulas never evaluated are computed. The others are shown again where their format changed
+		// since they were shown; the rest show their values already.
+		std::vector<UID> unevaluated, stored;
+		const uint64 generation = list->Formats().Generation();
+		const bool showsFormulas = ShowsFormulaText(db);
+		for (UID uid : listed) {
+			const FormulaImpl* formula = FormulaOf(db, uid);
+			if (formula && !formula->HasStoredValue())
+				unevaluated.push_back(uid);
+			else if (formula && !showsFormulas && !formula->KeptFormat(generation))
+				stored.push_back(uid);
+		}
+		if (ErrorCode result = EvaluateInOrder(db, *list, Ordered(db, list->Dependencies(), unevaluated, false), true,
+											   forced, evaluated);
+			result != kSuccess)
+			return result;
+		return EvaluateInOrder(db, *list, stored, false, forced, nullptr);
+	}
 	const std::vector<UID> order = evaluate ? Ordered(db, list->Dependencies(), listed, false) : listed;
-	return EvaluateInOrder(db, *list, order, evaluate, forced, evaluated);
+	ErrorCode result = EvaluateInOrder(db, *list, order, evaluate, forced, evaluated);
+	// Every formula evaluated again: none is behind any more.
+	if (result == kSuccess && evaluate && listed.size() == list->Formulas().size()) list->SetValuesBehind(false);
+	return result;
 }
 
 std::u32string ShownText(IDataBase* db, UID formula, bool* negative) {

@@ -70,6 +70,9 @@ struct FormulaChanges {
 	std::vector<UID> names;  // their formulas changed
 	std::vector<std::u32string> nameTexts;  // names of these texts came, went or changed
 	std::vector<std::u32string> tableNames;  // tables of these names came, went or were renamed
+
+	bool Empty() const;
+	void Append(const FormulaChanges& more);
 };
 
 // Brings the formulas up to date that the changes reach: with live updates on, the formulas listed and every formula
@@ -78,6 +81,12 @@ struct FormulaChanges {
 // formulas are shown again. `forced`: the listed formulas are evaluated even with live updates off, and their text
 // is written even when unchanged.
 ErrorCode FollowChanges(IDataBase* db, const FormulaChanges& changes, bool forced, int32* evaluated = nullptr);
+
+// As FollowChanges, not forced, for a command that may run with others: inside another command or a command
+// sequence, the changes wait and are followed together, once, when the outermost has done its work (then the
+// formulas evaluated are announced), so that a rename and the rewrite of the formulas that follows it evaluate
+// what they reach once. A command processed on its own follows its changes at once.
+ErrorCode FollowChangesAtEnd(IDataBase* db, const FormulaChanges& changes);
 
 // Writes what the formula shows: its text (with "=" in front) when formulas are shown, else its result.
 ErrorCode ShowFormula(IDataBase* db, UID formula, bool force);

@@ -6,6 +6,7 @@
 #include "CreateObject.h"
 #include "HostIDs.h"
 #include "InterfacePtr.h"
+#include "NumoFormulaEngine.h"
 #include "NumoModelStrings.h"
 #include "NumoUndo.h"
 #include "PlugInRegistration.h"
@@ -79,6 +80,14 @@ NameTableImpl* NameTableOf(IDataBase* db, UID context) {
 FormulaImpl* FormulaOf(IDataBase* db, UID uid) { return ImplOf<FormulaImpl, INumoFormula>(db, uid, IID_INUMOFORMULA); }
 
 // The formula list.
+
+FormulaListImpl::FormulaListImpl(IPMUnknown* boss) : CPMUnknown(boss), fPending(std::make_unique<FormulaChanges>()) {}
+
+FormulaListImpl::~FormulaListImpl() = default;
+
+void FormulaListImpl::SetValuesBehind(bool behind) {
+	if (fValuesBehind != behind) Assign(this, fValuesBehind, behind);
+}
 
 UIDList FormulaListImpl::GetUIDList() const {
 	UIDList list(::GetDataBase(this));

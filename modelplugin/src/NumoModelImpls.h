@@ -24,9 +24,12 @@
 // makes these classes, so an interface of one of its bosses can be cast to its implementation.
 namespace numomodel {
 
+struct FormulaChanges;
+
 class FormulaListImpl final : public CPMUnknown<INumoFormulaList> {
 public:
-	explicit FormulaListImpl(IPMUnknown* boss) : CPMUnknown(boss) {}
+	explicit FormulaListImpl(IPMUnknown* boss);
+	~FormulaListImpl() override;
 
 	UIDList GetUIDList() const override;
 	int32 GetCount() const override { return static_cast<int32>(fFormulas.size()); }
@@ -49,6 +52,11 @@ public:
 	void TouchReader(UID reader);
 	// The result formats the document's formulas keep.
 	FormatCache& Formats() { return fFormats; }
+	// The changes of the commands being processed whose formulas follow once, when the outermost has done its work.
+	FormulaChanges& Pending() { return *fPending; }
+	// Whether a change went without the evaluation it asked for (live updates off): stored values may be behind.
+	bool ValuesBehind() const { return fValuesBehind; }
+	void SetValuesBehind(bool behind);
 
 private:
 	std::vector<UID> InContext(UID context) const;
@@ -58,6 +66,8 @@ private:
 	std::unordered_map<uint32, int32> fPlace;  // UID to index in fFormulas
 	DependencyIndex fDependencies;
 	FormatCache fFormats;
+	std::unique_ptr<FormulaChanges> fPending;
+	bool fValuesBehind = false;
 };
 
 // Finds a UID of a list by its name, without regard to case, at once. The list stays the truth: the lookup is built

@@ -58,7 +58,7 @@ ErrorCode FollowNames(IDataBase* db, std::vector<std::u32string> texts) {
 	if (texts.empty()) return kSuccess;
 	FormulaChanges changes;
 	changes.nameTexts = std::move(texts);
-	return FollowChanges(db, changes, false);
+	return FollowChangesAtEnd(db, changes);
 }
 
 // The commands that give a name its text, comment and formula: INumoName and IWideStringData on the command.
@@ -235,7 +235,7 @@ std::vector<UID> RewriteFormulas(IDataBase* db, const std::function<bool(const I
 	// Evaluated when live updates are on, with what reads them; shown again in any case: the text shown may be the
 	// formula.
 	changes.formulas = changed;
-	*result = FollowChanges(db, changes, false);
+	*result = FollowChangesAtEnd(db, changes);
 	return changed;
 }
 

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "CmdUtils.h"
+#include "CommandJournal.h"
 #include "CreateObject.h"
 #include "HostFixture.h"
 #include "IDataBase.h"
@@ -84,6 +85,45 @@ TEST_F(CommandTest, AnInnerFailureIsUndoneAloneAndAnOuterFailureUndoesEverything
 		CmdUtils::ProcessCommand(outer);
 		EXPECT_EQ(ValueOf(kept), c.expected) << "inner " << c.inner << " outer " << c.outer;
 	}
+}
+
+// Work asked for inside commands waits for the outermost command or sequence, runs once there, within it, and goes
+// with a command that fails; outside every command it runs at once.
+TEST_F(CommandTest, WorkAtTheOutermostEndWaitsForItAndGoesWithAFailure) {
+	std::vector<std::string> ran;
+	auto ask = [&](const char* what) {
+		CommandJournal::AtOutermostEnd([&ran, what, this] {
+			ran.push_back(what);
+			InterfacePtr<IIntData>(db, kept, IID_IINTDATA)->Set(10);
+		}, db);
+	};
+	auto inner = [&](const char* what, ErrorCode result) {
+		return MakeCommand([&ask, &ran, what, result] {
+			EXPECT_EQ(CommandJournal::Depth(), 2);
+			ask(what);
+			EXPECT_TRUE(ran.empty()) << "not before the outermost ends";
+			return result;
+		});
+	};
+	EXPECT_EQ(CommandJournal::Depth(), 0);
+	ICommandSequence* sequence = CmdUtils::BeginCommandSequence();
+	CmdUtils::ProcessCommand(inner("kept", kSuccess));
+	CmdUtils::ProcessCommand(inner("failed", kFailure));
+	EXPECT_TRUE(ran.empty());
+	CmdUtils::EndCommandSequence(sequence);
+	EXPECT_EQ(ran, std::vector<std::string>{"kept"});
+	EXPECT_EQ(ValueOf(kept), 10);
+
+	ran.clear();
+	InterfacePtr<IIntData>(db, kept, IID_IINTDATA)->Set(1);
+	sequence = CmdUtils::BeginCommandSequence();
+	CmdUtils::ProcessCommand(inner("aborted", kSuccess));
+	CmdUtils::AbortCommandSequence(sequence);
+	EXPECT_TRUE(ran.empty()) << "a sequence taken back does nothing more";
+	EXPECT_EQ(ValueOf(kept), 1);
+
+	ask("at once");
+	EXPECT_EQ(ran, std::vector<std::string>{"at once"});
 }
 
 TEST_F(CommandTest, ScheduledCommandsRunAfterTheEntryInPriorityOrder) {

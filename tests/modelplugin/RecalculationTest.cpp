@@ -544,3 +544,88 @@ TEST_F(RecalculationTest, TransposingMovesContentsFormulasAndReferencesTogether)
 	EXPECT_EQ(Grid(sheet), before);
 	EXPECT_EQ(text(reader), "\"Sheet\".B3 * 2");
 }
+
+namespace {
+
+// A rename as the Edit Name dialog makes it: the name's new text and the rewrite of the formulas that use it, in one
+// command sequence; or the rename alone, with the evaluation the dialog asks for then.
+class RenameSequenceTest : public RecalculationTest {
+protected:
+	void SetUp() override {
+		RecalculationTest::SetUp();
+		sheet = Table(1, 4);
+		ASSERT_EQ(modeltest::AddName(document, "Rate", "3"), kSuccess);
+		ASSERT_EQ(modeltest::AddName(document, "Double", "Rate*2"), kSuccess);
+		ASSERT_EQ(Formula(sheet, 0, 0, "Rate*2"), kSuccess);
+		ASSERT_EQ(Formula(sheet, 0, 1, "A1+1"), kSuccess);
+		ASSERT_EQ(Formula(sheet, 0, 2, "Double+1"), kSuccess);
+		ASSERT_EQ(Formula(sheet, 0, 3, "Factor*10"), kSuccess);
+		ASSERT_EQ(Grid(sheet), "6|7|7|There is no name Factor");
+	}
+	ErrorCode RenameRate(const char* to, const char* from = "Rate") {
+		InterfacePtr<INumoNameTable> names(db, UID(1), IID_INUMONAMETABLE);
+		return Process(kNumoModifyNameCmdBoss, UIDList(db, {names->FindName(WideString(from))}), [&](ICommand* cmd) {
+			InterfacePtr<INumoName>(cmd, IID_INUMONAME)->SetName(PMString(to));
+			InterfacePtr<IWideStringData>(cmd, IID_IWIDESTRINGDATA)->Set(WideString("3"));
+		});
+	}
+	ErrorCode RewriteRate(const char* to) {
+		return Process(kNumoReplaceNameInFormulasCmdBoss, UIDList(db, {UID(1)}), [&](ICommand* cmd) {
+			InterfacePtr<IWideStringData>(cmd, IID_INUMONEWWSTRINGDATA)->Set(WideString(to));
+			InterfacePtr<IWideStringData>(cmd, IID_INUMOOLDWSTRINGDATA)->Set(WideString("Rate"));
+		});
+	}
+	ErrorCode EvaluateAll() {
+		InterfacePtr<INumoFormulaList> list(document, IID_INUMOFORMULALIST);
+		return Process(kNumoEvaluateFormulaCmdBoss, list->GetUIDList());
+	}
+
+	UIDRef sheet;
+};
+
+}  // namespace
+
+// The formulas that used the name read it by its new text and show what they showed; only what the rename reaches
+// anew (a formula that used the new text before) is written, once. What reads the renamed name goes on following it.
+TEST_F(RenameSequenceTest, ARenameAndItsRewriteFollowOnceAtTheEndOfTheirSequence) {
+	host->ClearCommands();
+	ICommandSequence* sequence = CmdUtils::BeginCommandSequence();
+	ASSERT_EQ(RenameRate("Factor"), kSuccess);
+	ASSERT_EQ(RewriteRate("Factor"), kSuccess);
+	CmdUtils::EndCommandSequence(sequence);
+	EXPECT_EQ(Grid(sheet), "6|7|7|30");
+	EXPECT_EQ(host->CountCommands(kInsertTextCmdBoss), 1) << "the one result that changed is written, once";
+
+	ASSERT_EQ(SetName("Factor", "4"), kSuccess);
+	EXPECT_EQ(Grid(sheet), "8|9|9|40") << "what reads the name, directly and through a cell or a name";
+}
+
+TEST_F(RenameSequenceTest, ARenameAloneLeavesItsOldReadersReadingNoName) {
+	ICommandSequence* sequence = CmdUtils::BeginCommandSequence();
+	ASSERT_EQ(RenameRate("Factor"), kSuccess);
+	ASSERT_EQ(EvaluateAll(), kSuccess);
+	CmdUtils::EndCommandSequence(sequence);
+	EXPECT_EQ(Grid(sheet), "There is no name Rate|There is no name Rate|There is no name Rate|30");
+
+	// Processed on its own, the rename follows at once.
+	ASSERT_EQ(RenameRate("Rate", "Factor"), kSuccess);
+	EXPECT_EQ(Grid(sheet), "6|7|7|There is no name Factor");
+}
+
+TEST_F(RenameSequenceTest, AnAbortedSequenceLeavesNothingToFollow) {
+	ICommandSequence* sequence = CmdUtils::BeginCommandSequence();
+	ASSERT_EQ(RenameRate("Factor"), kSuccess);
+	ASSERT_EQ(RewriteRate("Factor"), kSuccess);
+	CmdUtils::AbortCommandSequence(sequence);
+	EXPECT_EQ(Grid(sheet), "6|7|7|There is no name Factor");
+
+	// A failing command inside a sequence takes back what it left to follow; the others' changes follow.
+	sequence = CmdUtils::BeginCommandSequence();
+	ASSERT_EQ(SetName("Rate", "5"), kSuccess);
+	host->FailNextCommand(kNumoReplaceNameInFormulasCmdBoss);
+	EXPECT_NE(RewriteRate("Factor"), kSuccess);
+	CmdUtils::EndCommandSequence(sequence);
+	EXPECT_EQ(Grid(sheet), "10|11|11|There is no name Factor");
+	ASSERT_EQ(SetName("Rate", "1"), kSuccess);
+	EXPECT_EQ(Grid(sheet), "2|3|3|There is no name Factor");
+}

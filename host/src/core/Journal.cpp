@@ -17,6 +17,7 @@ struct Entry {
 struct Level {
 	std::vector<Entry> entries;
 	std::vector<Boss*> releases;
+	std::vector<Entry> ends;  // work for when the outermost level has done its own
 };
 
 std::vector<Level> gLevels;
@@ -31,12 +32,20 @@ void Journal::Begin() { gLevels.emplace_back(); }
 
 void Journal::Commit() {
 	if (gLevels.empty()) return;
+	// The outermost level's work at its end is done while the level is open: what it changes is still recorded, and
+	// may ask for more such work.
+	for (int round = 0; gLevels.size() == 1 && !gLevels.back().ends.empty() && round < 1000; ++round) {
+		std::vector<Entry> ends = std::move(gLevels.back().ends);
+		gLevels.back().ends.clear();
+		for (Entry& end : ends) end.undo();
+	}
 	Level level = std::move(gLevels.back());
 	gLevels.pop_back();
 	if (!gLevels.empty()) {
 		Level& parent = gLevels.back();
 		std::move(level.entries.begin(), level.entries.end(), std::back_inserter(parent.entries));
 		parent.releases.insert(parent.releases.end(), level.releases.begin(), level.releases.end());
+		std::move(level.ends.begin(), level.ends.end(), std::back_inserter(parent.ends));
 		return;
 	}
 	level.entries.clear();
@@ -67,6 +76,16 @@ void Journal::Record(std::function<void()> undo, const IDataBase* owner) {
 	gLevels.back().entries.push_back(Entry{std::move(undo), owner});
 }
 
+void Journal::AtOutermostEnd(std::function<void()> work, const IDataBase* owner) {
+	if (gLevels.empty()) {
+		work();
+		return;
+	}
+	gLevels.back().ends.push_back(Entry{std::move(work), owner});
+}
+
+int Journal::Depth() { return static_cast<int>(gLevels.size()); }
+
 void Journal::ReleaseOnCommit(Boss* boss) {
 	if (gLevels.empty()) {
 		boss->Release();
@@ -79,6 +98,7 @@ void Journal::ForgetDataBase(const IDataBase* db) {
 	std::erase(gUnjournaled, db);
 	for (Level& level : gLevels) {
 		std::erase_if(level.entries, [db](const Entry& e) { return e.owner == db; });
+		std::erase_if(level.ends, [db](const Entry& e) { return e.owner == db; });
 		std::vector<Boss*> keep;
 		for (Boss* boss : level.releases) {
 			if (boss->GetDataBase() == db)
@@ -91,6 +111,7 @@ void Journal::ForgetDataBase(const IDataBase* db) {
 }
 
 void Journal::Reset() {
+	for (Level& level : gLevels) level.ends.clear();
 	while (!gLevels.empty()) Commit();
 	gSuspended = 0;
 }
@@ -105,3 +126,9 @@ void CommandJournal::RecordUndo(std::function<void()> undo, IDataBase* owner) {
 }
 
 bool16 CommandJournal::IsRecording() { return host::Journal::InTransaction(); }
+
+int32 CommandJournal::Depth() { return host::Journal::Depth(); }
+
+void CommandJournal::AtOutermostEnd(std::function<void()> work, IDataBase* owner) {
+	host::Journal::AtOutermostEnd(std::move(work), owner);
+}

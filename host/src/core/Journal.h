@@ -20,6 +20,10 @@ public:
 	static void Abort();
 
 	static void Record(std::function<void()> undo, const IDataBase* owner = nullptr);
+	// Work done when the outermost level is about to commit (at once when there is none); dropped with a level that
+	// aborts, or with its database.
+	static void AtOutermostEnd(std::function<void()> work, const IDataBase* owner = nullptr);
+	static int Depth();
 	// Whether a change to an object of the database is recorded now. The objects of an unjournaled database (the
 	// user interface's widgets) are never taken back by a failing command.
 	static bool Records(const IDataBase* owner);
