@@ -2,7 +2,9 @@
 // other steps. Each kind of dialog is a line of one table: its name, the argument it is opened on, how it opens.
 #include <cctype>
 
+#include "IDocument.h"
 #include "IGridAreaData.h"
+#include "IStyleGroupManager.h"
 #include "IUIDData.h"
 #include "IUIDListData.h"
 #include "NumoUIDialogID.h"
@@ -54,6 +56,24 @@ DialogOpener PluginDialog(RsrcID layout, On on, Wait wait) {
 	};
 }
 
+// The host's paragraph style options dialog on a paragraph style of the front document, by its name; waited for.
+DialogOpener ParagraphStyleDialog() {
+	return [](Args& args, const WidgetRef& window) -> Action {
+		const std::string name = args.Text("the paragraph style");
+		args.End();
+		return [=](Context& c) {
+			if (c.ui.IsDialogOpen()) throw StepError{"a dialog is open: the user ends it before opening another"};
+			InterfacePtr<IDocument> document(c.Front(), IID_IDOCUMENT);
+			InterfacePtr<IParaStyleGroupManager> styles(document ? document->GetDocWorkSpace() : UIDRef(),
+														IID_IPARASTYLEGROUPMANAGER);
+			const UID style = styles ? styles->FindByName(PMString(name.c_str())) : kInvalidUID;
+			if (style == kInvalidUID) throw StepError{"the document has no paragraph style " + Quote(name)};
+			if (c.ui.EditParagraphStyle(UIDRef(c.Front().GetDataBase(), style)) == IDialog::kStillOpen)
+				throw StepError{"the " + window.name + " dialog cannot be opened"};
+		};
+	};
+}
+
 const std::vector<DialogKind>& DialogKinds() {
 	static const std::vector<DialogKind> kinds = {
 		{"Rename", "TABLE", PluginDialog(kNumoUIRenameTableDialogRsrcID, On::kTable, Wait::kYes)},
@@ -63,6 +83,7 @@ const std::vector<DialogKind>& DialogKinds() {
 		{"InsertFunction", "", PluginDialog(kNumoUIInsertFunctionDialogRsrcID, On::kNothing, Wait::kNo)},
 		{"FormulaTest", "", PluginDialog(kNumoUITestDialogRsrcID, On::kNothing, Wait::kNo)},
 		{"CreateReport", "", PluginDialog(kNumoUICreateReportDialogRsrcID, On::kNothing, Wait::kNo)},
+		{"StyleOptions", "STYLE", ParagraphStyleDialog()},
 	};
 	return kinds;
 }

@@ -130,6 +130,13 @@ std::vector<SessionWidgetName> MakeNames() {
 	widget("ok", kOKButtonWidgetID, "OK");
 	widget("cancel", kCancelButton_WidgetID, "Cancel");
 
+	window("StyleOptions", kParaStyleOptionsDialogWidgetID, true, "the host's paragraph style options dialog");
+	widget("panels", kSelectableDialogPanelListWidgetID, "the panel shown: General or Formula Format");
+	widget("name", kStyleNameEditWidgetID, "the style's name");
+	formatFields(true);
+	widget("ok", kOKButtonWidgetID, "OK");
+	widget("cancel", kCancelButton_WidgetID, "Cancel");
+
 	window("Sort", kNumoUISortDialogWidgetID, true, "the Sort dialog");
 	widget("orientation", kNumoUISortOrientationDropDownWidgetID, "sorts rows (the levels pick columns) or columns");
 	widget("caseSensitive", kNumoUISortCaseSensitiveCheckBoxWidgetID, "capitals and small letters sort apart");
