@@ -213,3 +213,23 @@ TEST_F(NumberFormatOptionsDialogTest, CancelAppliesNothingMore) {
 	EXPECT_EQ(Positive(1), PMString());
 	EXPECT_TRUE(ui->Alerts().empty());
 }
+
+// Formulas chosen in two stories: one change is one command for each story, and what they share is what both
+// stories' formulas share.
+TEST_F(NumberFormatOptionsDialogTest, FormulasOfTwoStoriesShareWhatBothHold) {
+	const UIDRef other = builder->PlaceTable(builder->StoryOf(builder->NewTextFrame("Other")), 1, 2, {{"4", ""}});
+	ASSERT_TRUE(selection->SelectCell(other, GridAddress(0, 1)));
+	ASSERT_TRUE(FocusEditBox());
+	ASSERT_TRUE(Type("=A1*2"));
+	Press(Key::kReturn);
+	selection->SelectNothing();
+	host->ClearCommands();
+	ASSERT_EQ(Open({0, 3}, UserAnswer().SetText(kNumoUIThousandsSymbolEditWidgetID, "^t").PressOK()), IDialog::kOK);
+	EXPECT_EQ(host->CountCommands(kApplyTextAttributesCmdBoss), 2) << "one for each story";
+	EXPECT_EQ(Thousands(0), '\t');
+	EXPECT_EQ(Thousands(3), '\t');
+	ASSERT_EQ(Open({0, 3}, UserAnswer::OK()), IDialog::kOK);
+	EXPECT_EQ(Opened(kNumoUIThousandsSymbolEditWidgetID)->text, "^t");
+	ASSERT_EQ(Open({1, 3}, UserAnswer::OK()), IDialog::kOK);
+	EXPECT_EQ(Opened(kNumoUIThousandsSymbolEditWidgetID)->text, "") << "the other story's formula has none";
+}
