@@ -8,6 +8,7 @@
 #include "INumoName.h"
 #include "IStoryList.h"
 #include "IStringData.h"
+#include "IStyleGroupManager.h"
 #include "ITableModel.h"
 #include "ITableModelList.h"
 #include "ITextModel.h"
@@ -331,6 +332,29 @@ Action Name(Args& args) {
 	};
 }
 
+// The paragraphs of a frame's story or of a cell take a paragraph style, made in the document when it has none of
+// that name.
+Action Style(Args& args) {
+	const std::string name = args.Text("the paragraph style");
+	const std::string place = args.Word("the frame or the cell");
+	args.End();
+	return [=](Context& c) {
+		const Context::Place text = c.TextOf(place);
+		AllOrNothing([&] {
+			DocumentBuilder builder(c.Front());
+			InterfacePtr<IDocument> document(c.Front(), IID_IDOCUMENT);
+			InterfacePtr<IParaStyleGroupManager> styles(document ? document->GetDocWorkSpace() : UIDRef(),
+														IID_IPARASTYLEGROUPMANAGER);
+			const UID found = styles ? styles->FindByName(PMString(name.c_str(), PMString::kNoTranslateDuringCall))
+									 : kInvalidUID;
+			const UIDRef style = found != kInvalidUID ? UIDRef(c.Front().GetDataBase(), found) : builder.NewParagraphStyle(name);
+			Require(style.GetUID() != kInvalidUID, builder, "the paragraph style " + Quote(name) + " cannot be made");
+			Require(builder.ApplyStyle(text.story, RangeData(text.start, text.end), style), builder,
+					"the paragraph style " + Quote(name) + " cannot be given to " + place);
+		});
+	};
+}
+
 }  // namespace
 
 void AddDocumentSteps(std::vector<StepKind>& kinds) {
@@ -347,6 +371,7 @@ void AddDocumentSteps(std::vector<StepKind>& kinds) {
 	kinds.push_back({"cell", "cell TABLE.CELL TEXT", Cell});
 	kinds.push_back({"merge", "merge TABLE.CELL:CELL", Merge});
 	kinds.push_back({"name", "name NAME FORMULA [in TABLE] [comment TEXT]", Name});
+	kinds.push_back({"style", "style NAME FRAME|TABLE.CELL", Style});
 }
 
 }  // namespace testkit::session
