@@ -198,7 +198,7 @@ const StringDef kStrings[] = {
 	{kNumoNamesLoadSuccessfullyKey, "The names were loaded."},
 	{kNumoNamesLoadedWithFailuresKey, "These names could not be loaded:"},
 	{"qy14f7kNumoNamesNotGoneThroughKey", "The names after them could not be read."},
-	{kNumoUIDialogNotAvailableKey, "This dialog is not available yet."},
+	{kNumoUIDialogNotAvailableKey, "This dialog cannot be opened."},
 	{kNumoUIQuickFunctionUnnamedTableKey,
 	 "The table has no name, so a formula outside it cannot read its cells. Name the table first."},
 };

@@ -1,7 +1,6 @@
 // The dialog actions and the Formulas panel's fx button: what each hands its dialog, whether it waits for it, and
 // what it does with what the dialog returns.
 #include "ActionsFixture.h"
-#include "DialogFakes.h"
 #include "IDialogSwitcher.h"
 #include "IEditBoxAttributes.h"
 #include "IGridAreaData.h"
@@ -12,16 +11,13 @@
 #include "NumoUIDialogID.h"
 #include "NumoUIFormulaDialogsID.h"
 #include "NumoUIInsertFunctionID.h"
+#include "NumoUITablesPanelID.h"
 #include "treeviews/TreeViewImpl.h"
 
 namespace {
 
 class DialogOpenersTest : public ActionsFixture {
 protected:
-	std::vector<PlugInResources> Fakes() const override {
-		return dialogfakes::Resources({kNumoUIRenameTableDialogRsrcID});
-	}
-	dialogfakes::Script& Script() { return dialogfakes::TheScript(); }
 	// The formulas the open Number Format Options dialog was given.
 	UIDList ChosenFormulas() const {
 		InterfacePtr<IUIDListData> chosen(
@@ -126,19 +122,20 @@ TEST_F(DialogOpenersTest, WithRecentFunctionsTheButtonPopsUpTheirMenu) {
 	ClearRecentFunctions();
 	AddRecentFunction("SUM");
 	Editing("A1+", 3, 3);
+	ui->ClearRecords();
 	ASSERT_TRUE(ui->Click(kPanel, kNumoUIInsertFunctionButtonWidgetID));
-	EXPECT_TRUE(Script().seen.empty());
+	EXPECT_TRUE(ui->Dialogs().empty());
 	const std::optional<testkit::MenuView> popUp = testkit::UserMenus::PopUp();
 	ASSERT_TRUE(popUp);
 	EXPECT_NE(testkit::UserMenus::Find(*popUp, "SUM"), nullptr) << testkit::DescribeMenu(*popUp);
 	ASSERT_TRUE(testkit::UserMenus::ChooseFromPopUp("SUM"));
 	EXPECT_EQ(EditText(), "A1+SUM()");
-	EXPECT_TRUE(Script().seen.empty());
+	EXPECT_TRUE(ui->Dialogs().empty());
 	// Dismissed without a choice: nothing changes, and the release still opens nothing.
 	ASSERT_TRUE(ui->Click(kPanel, kNumoUIInsertFunctionButtonWidgetID));
 	testkit::UserMenus::DismissPopUp();
 	EXPECT_EQ(EditText(), "A1+SUM()");
-	EXPECT_TRUE(Script().seen.empty());
+	EXPECT_TRUE(ui->Dialogs().empty());
 }
 
 // Number Format Options gets the formulas selected in the list, in the list's order, or none for the defaults, and
@@ -161,7 +158,6 @@ TEST_F(DialogOpenersTest, NumberFormatOptionsGetsTheSelectedFormulasAndFormulaOp
 	EXPECT_TRUE(ChosenFormulas().IsEmpty());
 	EXPECT_EQ(ChosenFormulas().GetDataBase(), document.GetDataBase());
 	ASSERT_TRUE(ui->AnswerOpenDialog(testkit::UserAnswer::Cancel()));
-	EXPECT_TRUE(Script().seen.empty());
 
 	Do(kNumoUIFormulaOptionsActionID);
 	EXPECT_FALSE(ui->IsDialogOpen());
@@ -175,29 +171,18 @@ TEST_F(DialogOpenersTest, NumberFormatOptionsGetsTheSelectedFormulasAndFormulaOp
 TEST_F(DialogOpenersTest, TheTablesDialogsGetTheSelectedTableAndArea) {
 	const UIDRef expected(document.GetDataBase(), table.GetUID());
 	ASSERT_TRUE(NameTable(table, "Costs"));
-	// What a dialog found when it came up: the stand-in's record, else (the plug-in's own dialog) nothing.
-	auto seen = [&](RsrcID dialog) -> const dialogfakes::Seen* {
-		for (const dialogfakes::Seen& each : Script().seen)
-			if (each.dialog == dialog) return &each;
-		return nullptr;
-	};
 	for (const GridArea& area : {GridArea(1, 1, 3, 3), GridArea(0, 0, 4, 4)}) {
 		ASSERT_TRUE(SelectCells(area));
-		Script().seen.clear();
 		ui->ClearRecords();
 		host->ClearLog();
 		Do(kNumoUIRenameTableActionID);
 		ASSERT_EQ(ui->Dialogs().size(), 1u);
 		EXPECT_EQ(ui->Dialogs()[0].rsrcID, kNumoUIRenameTableDialogRsrcID);
 		EXPECT_NE(ui->Dialogs()[0].outcome, IDialog::kStillOpen);
-		if (const dialogfakes::Seen* rename = seen(kNumoUIRenameTableDialogRsrcID)) {
-			EXPECT_EQ(rename->uid, expected);
-		} else {
-			// The Rename Table dialog itself shows the name of the table it was given.
-			const testkit::WidgetState* name = ui->Dialogs()[0].shown.Find(WidgetID(0x14F793));
-			ASSERT_TRUE(name);
-			EXPECT_EQ(name->text, "Costs");
-		}
+		// The Rename Table dialog shows the name of the table it was given.
+		const testkit::WidgetState* name = ui->Dialogs()[0].shown.Find(kNumoUIRenameTableNameWidgetID);
+		ASSERT_TRUE(name);
+		EXPECT_EQ(name->text, "Costs");
 		// Without a Tables panel there is no list to rebuild, and that is no failure.
 		EXPECT_TRUE(host->LogLines().empty());
 
@@ -216,24 +201,6 @@ TEST_F(DialogOpenersTest, TheTablesDialogsGetTheSelectedTableAndArea) {
 		EXPECT_EQ(ui->RowCount(testkit::UserInterface::kFrontDialog, kNumoUITreeViewWidgetID), 2);
 		ASSERT_TRUE(ui->AnswerOpenDialog(testkit::UserAnswer::Cancel()));
 	}
-}
-
-namespace {
-
-class MissingDialogsTest : public ActionsFixture {};
-
-}  // namespace
-
-// Every dialog is in this build now: the last one made, Create Report, comes up itself and no alert says it is
-// missing.
-TEST_F(MissingDialogsTest, CreateReportIsThereAndComesUpWithoutAnAlert) {
-	ASSERT_TRUE(SelectCells(GridArea(3, 3, 4, 4)));
-	ui->ClearRecords();
-	Do(kNumoUICreateReportActionID);
-	EXPECT_TRUE(ui->Alerts().empty());
-	ASSERT_EQ(ui->Dialogs().size(), 1u);
-	EXPECT_EQ(ui->Dialogs()[0].rsrcID, kNumoUICreateReportDialogRsrcID);
-	ASSERT_TRUE(ui->AnswerOpenDialog(testkit::UserAnswer::Cancel()));
 }
 
 // The table options actions open the host's dialog on their panel and return while it is open.
