@@ -1,4 +1,6 @@
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
 #include "CAlert.h"
 #include "CDialogController.h"
@@ -9,6 +11,7 @@
 #include "ICommand.h"
 #include "IDocument.h"
 #include "INumoContext.h"
+#include "INumoContextAccess.h"
 #include "INumoFormula.h"
 #include "INumoFormulaList.h"
 #include "IPanelControlData.h"
@@ -29,12 +32,42 @@ namespace {
 
 constexpr textchar kCR = 0x0D, kTab = 0x09;
 
+// The formulas of each context, in the formula list's order, from one walk of the list: asking the list for the
+// j-th formula of a context walks every formula each time, which a report of thousands would pay for squared.
+class FormulasByContext {
+public:
+	FormulasByContext(IDataBase* db, INumoFormulaList* list) : fDB(db), fList(list) {}
+	const std::vector<UID>& Of(UID context) {
+		if (!fWalked) Walk();
+		static const std::vector<UID> kNone;
+		auto found = fByContext.find(context.Get());
+		return found == fByContext.end() ? kNone : found->second;
+	}
+
+private:
+	void Walk() {
+		fWalked = true;
+		const UIDList all = fList->GetUIDList();
+		for (int32 i = 0; i < all.Length(); ++i) {
+			InterfacePtr<INumoContextAccess> access(fDB, all.At(i), IID_INUMOCONTEXTACCESS);
+			if (access) fByContext[access->GetContextUID().Get()].push_back(all.At(i));
+		}
+	}
+
+	IDataBase* fDB;
+	INumoFormulaList* fList;
+	bool fWalked = false;
+	std::unordered_map<uint32, std::vector<UID>> fByContext;
+};
+
 // One block per context of the list, in its order: the context's name, its number of formulas and a line for each
 // formula with its text, its value and its address. A context or formula list that cannot be had ends the walk
 // with what was written; a formula that cannot be had ends its context's lines.
 PMString ReportText(const UIDList& contexts) {
 	PMString text;
 	IDataBase* db = contexts.GetDataBase();
+	InterfacePtr<INumoFormulaList> formulaList(db, db ? db->GetRootUID() : kInvalidUID, IID_INUMOFORMULALIST);
+	FormulasByContext formulasOf(db, formulaList);
 	for (int32 i = 0; i < contexts.Length(); ++i) {
 		const UIDRef contextRef = contexts.GetRef(i);
 		InterfacePtr<INumoContext> context(contextRef, IID_INUMOCONTEXT);
@@ -44,16 +77,16 @@ PMString ReportText(const UIDList& contexts) {
 		text.Append(PMString("Context name: ", PMString::kNoTranslateDuringCall));
 		text.Append(name);
 		text.AppendW(kCR);
-		InterfacePtr<INumoFormulaList> formulaList(db, db ? db->GetRootUID() : kInvalidUID, IID_INUMOFORMULALIST);
 		if (!NUMO_CHECK(formulaList)) break;
-		const int32 n = formulaList->GetCountInContext(contextRef.GetUID());
+		const std::vector<UID>& formulas = formulasOf.Of(contextRef.GetUID());
+		const int32 n = static_cast<int32>(formulas.size());
 		text.Append(PMString("Total formula count: ", PMString::kNoTranslateDuringCall));
 		text.AppendNumber(n);
 		text.AppendW(kCR);
 		const bool inDocument = ::GetClass(context) == kDocBoss;
 		bool cut = false;
 		for (int32 j = 0; j < n; ++j) {
-			InterfacePtr<INumoFormula> formula(db, formulaList->GetNthUIDInContext(contextRef.GetUID(), j), IID_INUMOFORMULA);
+			InterfacePtr<INumoFormula> formula(db, formulas[static_cast<size_t>(j)], IID_INUMOFORMULA);
 			if (!NUMO_CHECK(formula)) break;
 			WideString value;
 			formula->GetResultText(value, nil, 0, 0);

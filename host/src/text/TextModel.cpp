@@ -296,19 +296,27 @@ void TextModelImpl::MoveCellTexts(const std::vector<std::pair<UID, UID>>& moves)
 	}
 	if (arriving.empty()) return;
 	fUndo.Whole();
-	auto startOf = [this](UID cell) { return FindCell(cell)->start; };
-	std::sort(emptied.begin(), emptied.end(), [&](UID a, UID b) { return startOf(a) > startOf(b); });
-	emptied.erase(std::unique(emptied.begin(), emptied.end()), emptied.end());
+	// Each cell's start is looked up once, not in every comparison of the sort: a look-up walks a block of marks.
+	std::vector<std::pair<int32, UID>> byStart;
+	byStart.reserve(emptied.size());
+	for (UID cell : emptied) byStart.emplace_back(FindCell(cell)->start, cell);
+	std::sort(byStart.begin(), byStart.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+	byStart.erase(std::unique(byStart.begin(), byStart.end()), byStart.end());
 	// Emptied from the last in the text, so that the cells before keep their places.
-	for (UID cell : emptied) {
+	for (const auto& [before, cell] : byStart) {
 		const auto c = FindCell(cell);
 		const int32 start = c->start, end = c->start + c->length - 1;
 		if (end <= start) continue;
 		CutText(start, end);
 		Changed(start, end - start, 0);
 	}
-	std::sort(arriving.begin(), arriving.end(), [&](const auto& a, const auto& b) { return startOf(a.first) < startOf(b.first); });
-	for (const auto& [to, stretch] : arriving) {
+	// Filled from the first in the text; emptied cells keep their order, so their order then holds.
+	std::vector<std::pair<int32, std::size_t>> arrivingByStart;
+	arrivingByStart.reserve(arriving.size());
+	for (std::size_t i = 0; i < arriving.size(); ++i) arrivingByStart.emplace_back(FindCell(arriving[i].first)->start, i);
+	std::sort(arrivingByStart.begin(), arrivingByStart.end());
+	for (const auto& [before, i] : arrivingByStart) {
+		const auto& [to, stretch] = arriving[i];
 		const auto target = FindCell(to);
 		const int32 position = target->start + target->length - 1;
 		const int32 n = static_cast<int32>(stretch.text.size());
