@@ -60,9 +60,12 @@ public:
 		const UID self = ::GetUID(this);
 		SetDrawing(port, self, Source::kHost);
 		port->gsave();
-		port->setrgbcolor(0.62, 0.62, 0.62);
-		port->setlinewidth(0.5);
-		StrokeRect(port, GetPaintedBBox());
+		// The frame's edge is a guide on the screen; a printed or exported page has none.
+		if ((flags & DrawEventData::kDrawingForOutput) == 0) {
+			port->setrgbcolor(0.62, 0.62, 0.62);
+			port->setlinewidth(0.5);
+			StrokeRect(port, GetPaintedBBox());
+		}
 		DrawText(port);
 		port->grestore();
 		// The handlers draw on what the host drew, in the item's inner coordinates.

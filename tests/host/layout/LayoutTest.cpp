@@ -4,8 +4,10 @@
 #include "CreateObject.h"
 #include "DocumentTest.h"
 #include "HostFakes.h"
+#include "IDrwEvtHandler.h"
 #include "IFrameList.h"
 #include "IFrameUtils.h"
+#include "IGraphicsPort.h"
 #include "IHierarchy.h"
 #include "IIntData.h"
 #include "IMultiColumnTextFrame.h"
@@ -23,6 +25,8 @@
 #include "ITextParcelList.h"
 #include "InterfacePtr.h"
 #include "UtilsBoss.h"
+#include "drawing/GraphicsPort.h"
+#include "drawing/PageDrawing.h"
 
 using namespace testkit;
 
@@ -204,4 +208,38 @@ TEST_F(LayoutTest, NewPagesFollowTheLastAndThePageLookupFindsAnItemsPage) {
 	ASSERT_EQ(CmdUtils::ProcessCommand(cmd), kSuccess);
 	EXPECT_EQ(Utils<IPageLookupUtils>()->GetPageNumber(cmd->GetItemList()->GetRef(0)), 0) << "on no page";
 	EXPECT_EQ(Utils<IPageLookupUtils>()->GetPageNumber(UIDRef()), 0);
+}
+
+// The frame's grey edge is a guide of the screen: a page drawn for output has none, and keeps all else it shows.
+TEST_F(LayoutTest, APageDrawnForOutputHasNoFrameEdges) {
+	const UIDRef spline = builder->NewTextFrame("Prices");
+	builder->PlaceTable(builder->StoryOf(spline), 1, 2, {{"1", "2"}});
+	auto recording = std::make_unique<host::drawing::Recording>();
+	host::drawing::Recording* kept = recording.get();
+	InterfacePtr<IGraphicsPort> port(host::drawing::NewPort(std::move(recording)));
+	const UID page = host::drawing::Pages(db).front();
+	struct Drawn {
+		int edges = 0, otherStrokes = 0, texts = 0;
+	};
+	auto draw = [&](int32 flags) {
+		kept->ops.clear();
+		host::drawing::DrawPage(db, page, port, PMMatrix(), flags);
+		Drawn drawn;
+		for (const host::drawing::DrawOp& op : kept->ops) {
+			if (op.kind == host::drawing::DrawOp::Kind::kShow) ++drawn.texts;
+			if (op.kind != host::drawing::DrawOp::Kind::kStroke) continue;
+			if (op.state.red == 0.62 && op.state.green == 0.62 && op.state.blue == 0.62)
+				++drawn.edges;
+			else
+				++drawn.otherStrokes;
+		}
+		return drawn;
+	};
+	const Drawn screen = draw(0), output = draw(DrawEventData::kDrawingForOutput);
+	EXPECT_EQ(screen.edges, 1);
+	EXPECT_EQ(output.edges, 0);
+	EXPECT_EQ(output.otherStrokes, screen.otherStrokes) << "the table's cells print";
+	EXPECT_GT(output.otherStrokes, 0);
+	EXPECT_EQ(output.texts, screen.texts);
+	EXPECT_GT(output.texts, 0);
 }
