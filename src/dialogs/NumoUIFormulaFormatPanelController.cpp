@@ -63,7 +63,8 @@ public:
 									field.kind != NumoUIFormatFields::Kind::kPattern))
 				continue;
 			const PMString text = GetTextControlData(field.widget, panelControlData);
-			if (!NumoUIFormatFields::TextPasses(field, text) && text != NumoUIFormatFields::ShownText(field, held.get(), {})) result = field.widget;
+			if (!NumoUIFormatFields::TextPasses(field, text) && text != NumoUIFormatFields::ShownText(field, held.get(), {}))
+				result = field.widget;
 		}
 		return result;
 	}
