@@ -77,6 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
 				"expect what: text, cell, formula, row, rows, alert, alerts, tip, dialog, handed, focus, story, front, "
 				"page, menu-item, enabled, disabled, visible, hidden, on, off or mixed"},
 		BadLine{"FrameName", "frame #2", "a frame's name starts with no #"},
+		BadLine{"StyleOutsideTheTable", "style Totals T.C9", "T.C9 lies outside it"},
+		BadLine{"StyleWithoutAPlace", "style Totals", "missing the frame or the cell"},
 		BadLine{"AnswerValue", "answer OK Warning.message", "missing the value of Warning.message"},
 		BadLine{"AnswerRowOfAWindow", "answer OK row InsertFunction 1", "InsertFunction is a window, not one of its lists"},
 		BadLine{"AnswerRowWithoutItsNumber", "answer OK row InsertFunction.functions", "missing the row"},
