@@ -280,3 +280,21 @@ TEST_F(CreateReportTest, TheColumnHeaderDrawsItsGradientSeparatorsAndCaptions) {
 	ops = drawn();
 	EXPECT_EQ(std::count_if(ops.begin(), ops.end(), [](const auto& op) { return op.kind == Kind::kStroke; }), 4);
 }
+
+// With no document in front the tree is empty without a word in the log; the adapter's other questions, asked all
+// the same, are logged once each and answered neutrally; OK makes nothing.
+TEST_F(CreateReportTest, WithoutADocumentTheTreeIsEmptyAndOKMakesNothing) {
+	selection.reset();
+	ASSERT_TRUE(host->CloseDocument(document));
+	host->ClearLog();
+	Open();
+	EXPECT_EQ(ui->RowCount(kDialog, kTree), 0);
+	EXPECT_TRUE(host->LogLines().empty());
+	InterfacePtr<ITreeViewHierarchyAdapter> adapter(ui->Widget(kDialog, kTree), IID_ITREEVIEWHIERARCHYADAPTER);
+	const NodeID root = adapter->GetRootNode();
+	EXPECT_EQ(adapter->GetNthChild(root, 0), kInvalidNodeID);
+	EXPECT_EQ(adapter->GetChildIndex(root, UIDNodeID::Create(UID(1))), -1);
+	EXPECT_EQ(host->LogLines().size(), 2u);
+	ASSERT_TRUE(OK());
+	EXPECT_TRUE(ui->Alerts().empty());
+}
