@@ -45,6 +45,9 @@ constexpr ClassID kPrintDialogBoss{0x9611};
 // A panel of a selectable dialog: a group whose text (ITextControlData) names it in the dialog's list of panels. The
 // bosses of the plug-ins' panels name it as their parent.
 constexpr ClassID kSelectableDialogPanelBoss{0x9612};
+// The command that takes back what was done while a modal dialog was open, when it closes other than by OK: it tells
+// again, with an empty item list, what the commands taken back told.
+constexpr ClassID kTakeBackDialogChangesCmdBoss{0x9613};
 
 // The host's layouts ('VIEW' resources of the host).
 constexpr RsrcID kParaStyleOptionsDialogRsrcID = 9600;
@@ -65,3 +68,4 @@ constexpr ImplementationID kSelectableDialogObserverImpl{0x9629};
 constexpr ImplementationID kParaStyleOptionsDialogControllerImpl{0x962A};
 constexpr ImplementationID kPrintDialogControllerImpl{0x962B};
 constexpr ImplementationID kPrintDialogDataImpl{0x962C};
+constexpr ImplementationID kTakeBackDialogChangesCmdImpl{0x962D};

@@ -48,7 +48,7 @@ TEST_F(FormulaOptionsDialogTest, ShowsWhatTheSelectedFormulasShareAndMixedValues
 	EXPECT_EQ(Opened(kNumoUIFormatType0RadioWidgetID)->state, 0) << "a disabled group shows no type";
 }
 
-// Each change goes to every selected formula at once, before OK, and Cancel takes none of them back.
+// Each change goes to every selected formula at once, and OK keeps them; OK ends the entry going on.
 TEST_F(FormulaOptionsDialogTest, EachChangeIsAppliedAsItIsMade) {
 	ASSERT_TRUE(SelectFormulaCells());
 	const UIDRef red = builder->NewCharStyle("Red");
@@ -58,17 +58,16 @@ TEST_F(FormulaOptionsDialogTest, EachChangeIsAppliedAsItIsMade) {
 					   .SetText(kNumoUIDecimalPlacesEditWidgetID, "2.7")
 					   .SetText(kNumoUINegativeCharStyleDropDownWidgetID, "Red")
 					   .SetText(kNumoUIPositiveFormatEditWidgetID, "+#")
-					   .PressCancel()),
-			  IDialog::kCancelled);
+					   .PressOK()),
+			  IDialog::kOK);
 	for (int32 n = 0; n < 3; ++n) {
 		EXPECT_EQ(Type(n), 2) << "the radio turned on decides, not the one turned off";
 		EXPECT_EQ(Decimals(n), 2) << "2.7 is truncated";
 		EXPECT_EQ(ValueOf<ITextAttrString>(NthFormula(n), kNumoFormulaCustomFormatAttrBoss), PMString("#\t#"));
 		EXPECT_EQ(ValueOf<ITextAttrUID>(NthFormula(n), kNumoFormulaNegativeCharStyleAttrBoss), red.GetUID());
-		EXPECT_EQ(ValueOf<ITextAttrString>(NthFormula(n), kNumoFormulaPositiveFormatAttrBoss), PMString())
-			<< "Cancel judges no entry that goes on";
+		EXPECT_EQ(ValueOf<ITextAttrString>(NthFormula(n), kNumoFormulaPositiveFormatAttrBoss), PMString("+#"));
 	}
-	EXPECT_EQ(Cell(3, 1), "$12000.00");
+	EXPECT_EQ(Cell(3, 1), "+$12000.00");
 	EXPECT_TRUE(ui->Alerts().empty());
 
 	ASSERT_EQ(Open(UserAnswer().SetText(kNumoUINegativeCharStyleDropDownWidgetID, "[None]").PressOK()), IDialog::kOK);

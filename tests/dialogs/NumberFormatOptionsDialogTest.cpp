@@ -175,7 +175,7 @@ TEST_F(NumberFormatOptionsDialogTest, TheCheckOnOKJudgesWhatTheFormulasNowHold) 
 		<< "the positive format first; the negative one once the positive one is mended";
 	EXPECT_EQ(ui->Dialogs().back().refusedFields,
 			  (std::vector<WidgetID>{kNumoUIPositiveFormatEditWidgetID, kNumoUINegativeFormatEditWidgetID}));
-	EXPECT_EQ(Positive(0), PMString("#"));
+	EXPECT_EQ(Positive(0), PMString("0.00")) << "the mended format was taken back with Cancel";
 
 	ui->ClearRecords();
 	ASSERT_EQ(Open({0, 1}, UserAnswer().PressOK()), IDialog::kOK) << "mixed formats show empty and pass";
@@ -200,18 +200,19 @@ TEST_F(NumberFormatOptionsDialogTest, AFormulaThatCannotBeReadSharesNothingAndTa
 	EXPECT_EQ(Closing(kNumoUIThousandsSymbolEditWidgetID)->text, "");
 }
 
-// Cancel judges no entry that goes on; what was applied before it stays, as with the other format editors.
-TEST_F(NumberFormatOptionsDialogTest, CancelAppliesNothingMore) {
+// Cancel judges no entry that goes on, and takes back what was applied while the dialog was open.
+TEST_F(NumberFormatOptionsDialogTest, CancelJudgesNoEntryAndTakesBackWhatWasApplied) {
+	const int32 thousands = Thousands(1);
 	host->ClearCommands();
 	ASSERT_EQ(Open({0, 1}, UserAnswer()
 							   .SetText(kNumoUIThousandsSymbolEditWidgetID, "^t")
-							   .SetText(kNumoUIPositiveFormatEditWidgetID, "+#")
+							   .SetText(kNumoUIPositiveFormatEditWidgetID, "+0")
 							   .PressCancel()),
 			  IDialog::kCancelled);
 	EXPECT_EQ(host->CountCommands(kApplyTextAttributesCmdBoss), 1) << "the symbol's entry ended as the next began";
-	EXPECT_EQ(Thousands(1), '\t');
+	EXPECT_EQ(Thousands(1), thousands);
 	EXPECT_EQ(Positive(1), PMString());
-	EXPECT_TRUE(ui->Alerts().empty());
+	EXPECT_TRUE(ui->Alerts().empty()) << "the format without \"#\" was never judged";
 }
 
 // Formulas chosen in two stories: one change is one command for each story, and what they share is what both

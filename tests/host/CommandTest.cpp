@@ -7,8 +7,10 @@
 #include "HostFixture.h"
 #include "IDataBase.h"
 #include "IIntData.h"
+#include "ISubject.h"
 #include "InterfacePtr.h"
 #include "TestProbe.h"
+#include "core/Journal.h"
 
 using namespace hostfakes;
 
@@ -166,4 +168,52 @@ TEST_F(CommandTest, TheRecordOfProcessedCommandsStaysBounded) {
 	EXPECT_GE(host->Commands().size(), testkit::TestProbe::kKeptCommands);
 	EXPECT_LT(host->Commands().size(), 2 * testkit::TestProbe::kKeptCommands);
 	EXPECT_EQ(host->Commands().back().result, kSuccess) << "the last one is kept";
+}
+
+// A held level (a modal dialog's) lies under the commands made while it is open: they count as outermost, and what
+// they did stays when it is kept, or is taken back with it, which hands back what they told, each once.
+TEST_F(CommandTest, AHeldLevelKeepsOrTakesBackWhatItsCommandsDid) {
+	for (bool keep : {true, false}) {
+		SCOPED_TRACE(keep ? "kept" : "taken back");
+		InterfacePtr<IIntData>(db, kept, IID_IINTDATA)->Set(1);
+		const UID gone = db->NewUID(kPlainBoss);
+		InterfacePtr<ISubject> subject(db, db->GetRootUID(), IID_ISUBJECT);
+		ASSERT_TRUE(subject);
+		host::Journal::Hold();
+		EXPECT_EQ(CommandJournal::Depth(), 0);
+		bool ranAtEnd = false;
+		ICommand* self = nullptr;
+		InterfacePtr<ICommand> first = MakeCommand([&] {
+			EXPECT_EQ(CommandJournal::Depth(), 1);
+			InterfacePtr<IIntData>(db, kept, IID_IINTDATA)->Set(2);
+			db->DeleteUID(gone);
+			CommandJournal::AtOutermostEnd([&] { ranAtEnd = true; }, db);
+			subject->Change(kTestMessage, IID_ITESTPROTOCOL, self);
+			subject->Change(kTestMessage, IID_ITESTPROTOCOL, self);
+			subject->Change(kTestMessage, IID_IOTHERPROTOCOL, nullptr);  // not told by a command
+			return kSuccess;
+		});
+		self = first.get();
+		ASSERT_EQ(CmdUtils::ProcessCommand(first), kSuccess);
+		EXPECT_TRUE(ranAtEnd) << "at the end of the command, not of the held level";
+		ASSERT_EQ(CmdUtils::ProcessCommand(MakeCommand([&] {
+					  InterfacePtr<IIntData>(db, kept, IID_IINTDATA)->Set(3);
+					  return kSuccess;
+				  })),
+				  kSuccess);
+		EXPECT_EQ(ValueOf(kept), 3);
+		if (keep) {
+			host::Journal::Keep();
+			EXPECT_EQ(ValueOf(kept), 3);
+			EXPECT_FALSE(db->IsValidUID(gone));
+		} else {
+			const std::vector<host::Journal::Told> told = host::Journal::TakeBack();
+			EXPECT_EQ(ValueOf(kept), 1);
+			EXPECT_EQ(db->GetClass(gone), kPlainBoss) << "the deleted object is back";
+			ASSERT_EQ(told.size(), 1u);
+			EXPECT_EQ(told[0].protocol, IID_ITESTPROTOCOL);
+			EXPECT_EQ(told[0].change, kTestMessage);
+		}
+		EXPECT_FALSE(host::Journal::Holding());
+	}
 }

@@ -24,7 +24,7 @@ ErrorCode CmdUtils::ProcessCommand(ICommand* command) {
 	if (probe && probe->TakeInjectedFailure(cls, &result)) {
 		// A failure the test kit asked for: the command is refused before it changes anything.
 	} else {
-		host::Journal::Begin();
+		host::Journal::Begin(command);
 		result = command->Execute();
 		if (result == kSuccess)
 			host::Journal::Commit();

@@ -15,26 +15,44 @@ struct Entry {
 };
 
 struct Level {
+	bool held = false;
+	const void* command = nullptr;
 	std::vector<Entry> entries;
 	std::vector<Boss*> releases;
 	std::vector<Entry> ends;  // work for when the outermost level has done its own
+	std::vector<Journal::Told> told;
 };
 
 std::vector<Level> gLevels;
 int gSuspended = 0;
 std::vector<const IDataBase*> gUnjournaled;
 
+bool CommandOnTop() { return !gLevels.empty() && !gLevels.back().held; }
+
+// A command level with none below it but a held level, or nothing.
+bool Outermost() { return gLevels.size() == 1 || (gLevels.size() > 1 && gLevels[gLevels.size() - 2].held); }
+
+void HandTo(Level& parent, Level&& level) {
+	std::move(level.entries.begin(), level.entries.end(), std::back_inserter(parent.entries));
+	parent.releases.insert(parent.releases.end(), level.releases.begin(), level.releases.end());
+	for (Journal::Told& told : level.told)
+		if (std::find(parent.told.begin(), parent.told.end(), told) == parent.told.end()) parent.told.push_back(told);
+}
+
 }  // namespace
 
-bool Journal::InTransaction() { return !gLevels.empty() && gSuspended == 0; }
+bool Journal::InTransaction() { return CommandOnTop() && gSuspended == 0; }
 
-void Journal::Begin() { gLevels.emplace_back(); }
+void Journal::Begin(const void* command) {
+	gLevels.emplace_back();
+	gLevels.back().command = command;
+}
 
 void Journal::Commit() {
-	if (gLevels.empty()) return;
+	if (!CommandOnTop()) return;
 	// The outermost level's work at its end is done while the level is open: what it changes is still recorded, and
 	// may ask for more such work.
-	for (int round = 0; gLevels.size() == 1 && !gLevels.back().ends.empty() && round < 1000; ++round) {
+	for (int round = 0; Outermost() && !gLevels.back().ends.empty() && round < 1000; ++round) {
 		std::vector<Entry> ends = std::move(gLevels.back().ends);
 		gLevels.back().ends.clear();
 		for (Entry& end : ends) end.undo();
@@ -43,9 +61,8 @@ void Journal::Commit() {
 	gLevels.pop_back();
 	if (!gLevels.empty()) {
 		Level& parent = gLevels.back();
-		std::move(level.entries.begin(), level.entries.end(), std::back_inserter(parent.entries));
-		parent.releases.insert(parent.releases.end(), level.releases.begin(), level.releases.end());
-		std::move(level.ends.begin(), level.ends.end(), std::back_inserter(parent.ends));
+		if (!parent.held) std::move(level.ends.begin(), level.ends.end(), std::back_inserter(parent.ends));
+		HandTo(parent, std::move(level));
 		return;
 	}
 	level.entries.clear();
@@ -53,12 +70,61 @@ void Journal::Commit() {
 }
 
 void Journal::Abort() {
-	if (gLevels.empty()) return;
+	if (!CommandOnTop()) return;
 	Level level = std::move(gLevels.back());
 	gLevels.pop_back();
 	// Deleted objects come back through the records, so the database keeps its reference to them.
 	Suspend suspend;
 	for (auto it = level.entries.rbegin(); it != level.entries.rend(); ++it) it->undo();
+}
+
+void Journal::Hold() {
+	gLevels.emplace_back();
+	gLevels.back().held = true;
+}
+
+bool Journal::Holding() {
+	return std::any_of(gLevels.begin(), gLevels.end(), [](const Level& level) { return level.held; });
+}
+
+void Journal::Keep() {
+	std::size_t at = gLevels.size();
+	while (at > 0 && !gLevels[at - 1].held) --at;
+	if (at == 0) return;
+	// Kept under commands still running (a dialog closed by one of them), it goes from between them and its parent.
+	Level level = std::move(gLevels[at - 1]);
+	gLevels.erase(gLevels.begin() + static_cast<std::ptrdiff_t>(at - 1));
+	if (at > 1) {
+		HandTo(gLevels[at - 2], std::move(level));
+		return;
+	}
+	level.entries.clear();
+	for (Boss* boss : level.releases) boss->Release();
+}
+
+std::vector<Journal::Told> Journal::TakeBack() {
+	// Under commands still running nothing is taken back from beneath them: what was done is kept.
+	if (gLevels.empty() || !gLevels.back().held) {
+		Keep();
+		return {};
+	}
+	Level level = std::move(gLevels.back());
+	gLevels.pop_back();
+	Suspend suspend;
+	for (auto it = level.entries.rbegin(); it != level.entries.rend(); ++it) it->undo();
+	return std::move(level.told);
+}
+
+bool Journal::IsProcessing(const void* changedBy) {
+	return changedBy && std::any_of(gLevels.begin(), gLevels.end(), [changedBy](const Level& level) {
+			   return !level.held && level.command == changedBy;
+		   });
+}
+
+void Journal::RecordTold(const Told& told) {
+	if (!Holding() || !Records(told.owner)) return;
+	std::vector<Told>& all = gLevels.back().told;
+	if (std::find(all.begin(), all.end(), told) == all.end()) all.push_back(told);
 }
 
 bool Journal::Records(const IDataBase* owner) {
@@ -77,17 +143,22 @@ void Journal::Record(std::function<void()> undo, const IDataBase* owner) {
 }
 
 void Journal::AtOutermostEnd(std::function<void()> work, const IDataBase* owner) {
-	if (gLevels.empty()) {
+	if (!CommandOnTop()) {
 		work();
 		return;
 	}
 	gLevels.back().ends.push_back(Entry{std::move(work), owner});
 }
 
-int Journal::Depth() { return static_cast<int>(gLevels.size()); }
+int Journal::Depth() {
+	int depth = 0;
+	for (auto it = gLevels.rbegin(); it != gLevels.rend() && !it->held; ++it) ++depth;
+	return depth;
+}
 
 void Journal::ReleaseOnCommit(Boss* boss) {
-	if (gLevels.empty()) {
+	// Deleted outside a command, the object is not coming back.
+	if (!CommandOnTop()) {
 		boss->Release();
 		return;
 	}
@@ -99,6 +170,7 @@ void Journal::ForgetDataBase(const IDataBase* db) {
 	for (Level& level : gLevels) {
 		std::erase_if(level.entries, [db](const Entry& e) { return e.owner == db; });
 		std::erase_if(level.ends, [db](const Entry& e) { return e.owner == db; });
+		std::erase_if(level.told, [db](const Told& t) { return t.owner == db; });
 		std::vector<Boss*> keep;
 		for (Boss* boss : level.releases) {
 			if (boss->GetDataBase() == db)
@@ -112,7 +184,11 @@ void Journal::ForgetDataBase(const IDataBase* db) {
 
 void Journal::Reset() {
 	for (Level& level : gLevels) level.ends.clear();
-	while (!gLevels.empty()) Commit();
+	while (!gLevels.empty())
+		if (gLevels.back().held)
+			Keep();
+		else
+			Commit();
 	gSuspended = 0;
 }
 

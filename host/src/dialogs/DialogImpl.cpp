@@ -11,7 +11,9 @@
 #include "IWindow.h"
 #include "PlugInRegistration.h"
 #include "core/HostEntry.h"
+#include "core/Journal.h"
 #include "dialogs/SelectableDialog.h"
+#include "dialogs/TakeBackChanges.h"
 #include "dialogs/UserAnswer.h"
 #include "dialogs/UserDialogs.h"
 #include "treeviews/TreeViewImpl.h"
@@ -77,6 +79,11 @@ void DialogImpl::Open(IPMUnknown*) {
 	fRecord = static_cast<int32>(dialogs->Dialogs().size());
 	dialogs->Dialogs().push_back(std::move(record));
 
+	// What is done while a modal dialog is open stays only when it ends with OK.
+	if (fType == kMovableModal) {
+		Journal::Hold();
+		fHolds = true;
+	}
 	for (const InterfacePtr<IDialogController>& controller : ControllersOf(this))
 		controller->InitializeDialogFields(ActiveContext());
 	if (KeyBoardImpl* keyboard = HostKeyBoard(); keyboard && fType == kMovableModal) keyboard->EnterModal();
@@ -125,9 +132,13 @@ void DialogImpl::Close(Outcome outcome) {
 	InterfacePtr<IControlView> view(this, IID_ICONTROLVIEW);
 	fOpen = false;
 	fOutcome = outcome == kStillOpen ? kClosed : outcome;
-	if (fOutcome != kOK)
-		for (const InterfacePtr<IDialogController>& controller : ControllersOf(this))
-			if (auto* listener = dynamic_cast<CancelListener*>(controller.get())) listener->DialogCancelled();
+	if (fHolds) {
+		fHolds = false;
+		if (fOutcome == kOK)
+			Journal::Keep();
+		else
+			TakeBackDialogChanges();
+	}
 	if (DialogRecord* record = RecordAt(fRecord)) {
 		record->closing = Snapshot(view);
 		record->outcome = fOutcome;

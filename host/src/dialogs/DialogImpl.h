@@ -30,6 +30,7 @@ private:
 	DialogType fType = kMovableModal;
 	bool fOpen = false;
 	bool fEverOpened = false;
+	bool fHolds = false;  // a level of the command journal is open for the dialog
 	Outcome fOutcome = kStillOpen;
 };
 

@@ -31,13 +31,5 @@ WidgetDef LayoutWidget(WidgetKind kind, const WidgetID& id, PMRect frame, std::s
 // Makes the dialog of the layout (the host's own, or a plug-in's), modal, not yet open; nil when it cannot be made.
 InterfacePtr<IDialog> NewModalDialog(RsrcID rsrc, const PluginID& plugin = kHostPluginID);
 
-// Told when its dialog closes without OK (cancelled, or closed otherwise): a host controller that has something to
-// put back, as a style the dialog's panels changed while it was open.
-class CancelListener {
-public:
-	virtual ~CancelListener() = default;
-	virtual void DialogCancelled() = 0;
-};
-
 }  // namespace ui
 }  // namespace host

@@ -1,9 +1,6 @@
 // The paragraph style options dialog: the style's name on the host's own panel, and the panels plug-ins add. The
-// panels change the style as the user works in them; cancelling puts the style back as it was when the dialog
-// opened.
+// panels change the style as the user works in them; cancelling takes their changes back, as for every modal dialog.
 #include "dialogs/StyleOptionsDialog.h"
-
-#include <memory>
 
 #include "CAlert.h"
 #include "CDialogController.h"
@@ -14,8 +11,6 @@
 #include "ISession.h"
 #include "IStyleGroupManager.h"
 #include "IStyleInfo.h"
-#include "IStyleUnpacker.h"
-#include "ITextAttributes.h"
 #include "IUIDData.h"
 #include "IWorkspace.h"
 #include "InterfacePtr.h"
@@ -41,14 +36,13 @@ UIDRef WorkspaceOf(const UIDRef& style) {
 	return document ? document->GetDocWorkSpace() : UIDRef();
 }
 
-// Gives the style the name, the based-on style and the attributes, with the edit-text-style command.
-bool EditStyle(const UIDRef& style, const PMString& name, UID basedOn, const AttributeBossList* attributes) {
+// Gives the style the name and the based-on style, with the edit-text-style command.
+bool EditStyle(const UIDRef& style, const PMString& name, UID basedOn) {
 	InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kEditTextStyleCmdBoss));
 	InterfacePtr<IUIDData> target(cmd, IID_IUIDDATA);
 	InterfacePtr<IStyleInfo> info(cmd, IID_ISTYLEINFO);
 	InterfacePtr<IStyleInfo> current(style, IID_ISTYLEINFO);
-	InterfacePtr<ITextAttributes> values(cmd, IID_ITEXTATTRIBUTES);
-	if (!target || !info || !current || !values) return false;
+	if (!target || !info || !current) return false;
 	target->Set(style);
 	info->SetBasedOn(basedOn);
 	info->SetName(name, name.IsTranslatable());
@@ -59,26 +53,18 @@ bool EditStyle(const UIDRef& style, const PMString& name, UID basedOn, const Att
 	info->SetNextStyle(current->GetNextStyle());
 	info->SetStyleGroup(current->GetStyleGroup());
 	info->SetLabelColor(current->GetLabelColor());
-	if (attributes) values->ApplyAttributes(attributes);
 	cmd->SetItemList(UIDList(WorkspaceOf(style)));
 	return CmdUtils::ProcessCommand(cmd) == kSuccess;
 }
 
-class ParaStyleOptionsDialogController final : public CDialogController, public CancelListener {
+class ParaStyleOptionsDialogController final : public CDialogController {
 public:
 	using CDialogController::CDialogController;
 
 	void InitializeDialogFields(IActiveContext*) override {
-		const UIDRef style = Style();
-		InterfacePtr<IStyleInfo> info(style, IID_ISTYLEINFO);
-		InterfacePtr<IDocument> document(style.GetDataBase(), style.GetDataBase() ? style.GetDataBase()->GetRootUID() : kInvalidUID,
-										 IID_IDOCUMENT);
-		InterfacePtr<IStyleUnpacker> unpacker(document, IID_ISTYLEUNPACKER);
-		if (!info || !unpacker) return;
-		fName = info->GetName();
-		fBasedOn = info->GetBasedOn();
-		fAttributes.reset(unpacker->UnpackStyle(style));
-		PMString shown(fName);
+		InterfacePtr<IStyleInfo> info(Style(), IID_ISTYLEINFO);
+		if (!info) return;
+		PMString shown(info->GetName());
 		shown.SetTranslatable(kFalse);
 		SetTextControlData(kStyleNameEditWidgetID, shown, nil, kTrue, kFalse);
 	}
@@ -104,20 +90,7 @@ public:
 		InterfacePtr<IStyleInfo> info(style, IID_ISTYLEINFO);
 		PMString name = GetTextControlData(kStyleNameEditWidgetID);
 		name.SetTranslatable(kFalse);
-		if (info && name != info->GetName()) EditStyle(style, name, info->GetBasedOn(), nullptr);
-	}
-
-	// What the panels changed goes back: the name, the based-on style and every value the style gave its text.
-	void DialogCancelled() override {
-		const UIDRef style = Style();
-		InterfacePtr<IStyleInfo> info(style, IID_ISTYLEINFO);
-		InterfacePtr<IDocument> document(style.GetDataBase(), style.GetDataBase() ? style.GetDataBase()->GetRootUID() : kInvalidUID,
-										 IID_IDOCUMENT);
-		InterfacePtr<IStyleUnpacker> unpacker(document, IID_ISTYLEUNPACKER);
-		if (!info || !unpacker || !fAttributes) return;
-		const std::unique_ptr<AttributeBossList> now(unpacker->UnpackStyle(style));
-		if (now && now->IsEqual(*fAttributes) && info->GetName() == fName && info->GetBasedOn() == fBasedOn) return;
-		EditStyle(style, fName, fBasedOn, fAttributes.get());
+		if (info && name != info->GetName()) EditStyle(style, name, info->GetBasedOn());
 	}
 
 private:
@@ -125,10 +98,6 @@ private:
 		InterfacePtr<IUIDData> data(this, IID_IUIDDATA);
 		return data ? data->GetRef() : UIDRef();
 	}
-
-	PMString fName;
-	UID fBasedOn = kInvalidUID;
-	std::unique_ptr<AttributeBossList> fAttributes;
 };
 
 ViewDef Layout() {

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "CreateObject.h"
 #include "PlugInRegistration.h"
 #include "core/HostEntry.h"
+#include "core/Journal.h"
 #include "subjects/ObserverRegistry.h"
 
 namespace host {
@@ -91,6 +93,10 @@ int32 SubjectImpl::CountAttachments(const PMIID& protocol) const {
 
 void SubjectImpl::Change(const ClassID& theChange, const PMIID& protocol, void* changedBy) {
 	EntryScope entry;
+	// A modal dialog that is cancelled takes back what its commands did, and tells again what they told.
+	if (Journal::Holding() && Journal::IsProcessing(changedBy))
+		if (IDataBase* db = ::GetDataBase(this))
+			Journal::RecordTold(Journal::Told{this, fSerial, theChange, protocol, db});
 	// Keep the subject's boss alive while observers run: one of them may release the last other reference.
 	AddRef();
 	++fBroadcasting;

@@ -1,0 +1,98 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "DialogIDs.h"
+#include "FormatDialogFixture.h"
+#include "IUIDListData.h"
+#include "TextIDs.h"
+
+using testkit::UserAnswer;
+
+// The format editors that apply each change as it is made: Cancel takes all of it back, in the document, the
+// model's results and the Formulas panel; OK keeps it.
+class DialogCancelTest : public FormatDialogFixture {
+protected:
+	void SetUp() override {
+		FormatDialogFixture::SetUp();
+		style = builder->NewParagraphStyle("Totals", AttributeBossList());
+		ASSERT_TRUE(builder->ApplyStyle(story, builder->CellRange(table, GridAddress(3, 0)), style));
+		// Formula Options changes the first total's format.
+		ASSERT_TRUE(PickCell(3, 0));
+	}
+
+	struct Seen {
+		std::vector<std::string> cells;
+		std::string rows;  // the panel's list: each formula and its result as its format shows it
+		friend bool operator==(const Seen&, const Seen&) = default;
+	};
+	Seen Now() const {
+		Seen seen{{Cell(3, 0), Cell(3, 1), Cell(3, 2)}, ""};
+		for (const testkit::RowState& row : ui->RowsInView(kPanel, kNumoUITreeViewWidgetID))
+			for (const testkit::WidgetState& widget : row.widgets) seen.rows += widget.text + "|";
+		return seen;
+	}
+
+public:
+	IDialog::Outcome FormulaOptions(const UserAnswer& answer) {
+		ui->AnswerNext(answer);
+		ui->OpenDialog(kNumoUIPluginID, kNumoUIFormulaOptionsDialogRsrcID, {}, true);
+		return ui->Dialogs().back().outcome;
+	}
+	IDialog::Outcome NumberFormatOptions(const UserAnswer& answer) {
+		const UIDList chosen(document.GetDataBase(), {NthFormula(0)});
+		ui->AnswerNext(answer);
+		ui->OpenDialog(kNumoUIPluginID, kNumoUINumberFormatOptionsDialogRsrcID,
+					   [&](IPMUnknown* boss) { InterfacePtr<IUIDListData>(boss, IID_IUIDLISTDATA)->Set(chosen); }, true);
+		return ui->Dialogs().back().outcome;
+	}
+	IDialog::Outcome StyleOptions(const UserAnswer& onPanel) {
+		UserAnswer answer = UserAnswer().SetText(kSelectableDialogPanelListWidgetID, "Formula Format");
+		answer.actions.insert(answer.actions.end(), onPanel.actions.begin(), onPanel.actions.end());
+		ui->AnswerNext(answer);
+		return ui->EditParagraphStyle(style);
+	}
+
+protected:
+	UIDRef style;
+};
+
+TEST_F(DialogCancelTest, CancelTakesBackWhatTheDialogAppliedAndOKKeepsIt) {
+	struct Case {
+		const char* dialog;
+		IDialog::Outcome (DialogCancelTest::*open)(const UserAnswer&);
+		UserAnswer changes;
+		ClassID command;  // what each change is applied with
+	};
+	// What OK keeps stays for the next case, whose own changes show over it.
+	const Case cases[] = {
+		{"the style's Formula Format", &DialogCancelTest::StyleOptions,
+		 UserAnswer().SetText(kNumoUIDecimalPlacesEditWidgetID, "3").SetState(kNumoUIFormatType1RadioWidgetID, 2),
+		 kEditTextStyleCmdBoss},
+		{"Number Format Options", &DialogCancelTest::NumberFormatOptions,
+		 UserAnswer().SetText(kNumoUIPositiveFormatEditWidgetID, "+#").SetText(kNumoUIDecimalSymbolEditWidgetID, ","),
+		 kApplyTextAttributesCmdBoss},
+		{"Formula Options", &DialogCancelTest::FormulaOptions,
+		 UserAnswer().SetText(kNumoUIDecimalPlacesEditWidgetID, "5").SetState(kNumoUIFormatType0RadioWidgetID, 2),
+		 kApplyTextAttributesCmdBoss},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.dialog);
+		const Seen before = Now();
+		host->ClearCommands();
+		UserAnswer cancelled = c.changes;
+		ASSERT_EQ((this->*c.open)(cancelled.PressCancel()), IDialog::kCancelled);
+		EXPECT_GE(host->CountCommands(c.command), 1) << "applied while the dialog was open";
+		EXPECT_EQ(host->CountCommands(kTakeBackDialogChangesCmdBoss), 1);
+		EXPECT_EQ(Now(), before) << "the document, the results and the panel as they were";
+		EXPECT_TRUE(ui->Alerts().empty());
+
+		UserAnswer kept = c.changes;
+		ASSERT_EQ((this->*c.open)(kept.PressOK()), IDialog::kOK);
+		const Seen after = Now();
+		EXPECT_NE(after.cells, before.cells);
+		EXPECT_NE(after.rows, before.rows);
+		ASSERT_EQ((this->*c.open)(UserAnswer::Cancel()), IDialog::kCancelled);
+		EXPECT_EQ(Now(), after) << "a dialog cancelled without a change takes back nothing before it";
+	}
+}
