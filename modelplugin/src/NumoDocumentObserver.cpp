@@ -26,6 +26,7 @@
 #include "NumoModelIDs.h"
 #include "NumoModelImpls.h"
 #include "NumoTableMoves.h"
+#include "NumoWorkspace.h"
 #include "PlugInRegistration.h"
 #include "TextIDs.h"
 
@@ -59,19 +60,21 @@ bool EndsParagraph(textchar c) { return c == kTextChar_CR || c == kTextChar_Tabl
 struct Reached {
 	bool all = false;  // a change that tells nothing of itself
 	std::unordered_set<uint32> formulas, cells;
+	std::unordered_set<uint32> formatted;  // formulas of which only the format or the shown text changed
 	std::unordered_set<uint32> names;  // their formulas were rewritten
 	std::unordered_set<uint32> removed;  // formulas whose anchors went with the text
 	std::vector<TableArea> areas;  // addresses whose cells moved or merged
 	std::unordered_set<uint32> tables;  // tables deleted
 
 	bool Empty() const {
-		return !all && formulas.empty() && cells.empty() && names.empty() && removed.empty() && areas.empty() &&
+		return !all && formulas.empty() && formatted.empty() && cells.empty() && names.empty() && removed.empty() && areas.empty() &&
 			   tables.empty();
 	}
 	void Clear() { *this = Reached(); }
 	void Merge(Reached&& other) {
 		all = all || other.all;
 		formulas.merge(other.formulas);
+		formatted.merge(other.formatted);
 		cells.merge(other.cells);
 		names.merge(other.names);
 		removed.merge(other.removed);
@@ -82,7 +85,8 @@ struct Reached {
 
 // Item list: formulas, names and cells (their content bosses) the user's changes reached. A formula whose anchor went with
 // the user's text (it stands nowhere now) leaves the document, as the delete command takes it out; the others are
-// shown again, evaluated when live updates are on; with live updates on every formula that reads the cells follows,
+// shown again, evaluated when live updates are on (those of which only the format or the shown text changed take
+// their stored values while these are current); with live updates on every formula that reads the cells follows,
 // transitively. A cell that lost its formula reads as its text: the deletion changed that cell's text, so it is
 // listed too. The observer adds the areas of tables whose rows or columns moved (what reads them follows) and the
 // tables deleted (their contexts go).
@@ -94,6 +98,8 @@ public:
 		fAreas = std::move(areas);
 		fDeletedTables = std::move(deletedTables);
 	}
+	// The listed formulas of which only the format or the shown text changed.
+	void SetFormatted(std::unordered_set<uint32> formatted) { fFormatted = std::move(formatted); }
 
 protected:
 	ErrorCode Change() override {
@@ -109,7 +115,7 @@ protected:
 				if (list && list->Contains(uid) && RangeOfFormula(db, uid).start < 0)
 					gone.push_back(uid);
 				else
-					changes.shown.push_back(uid);
+					(fFormatted.count(uid.Get()) ? changes.formatted : changes.shown).push_back(uid);
 			} else if (cls == kNumoNameBoss) {
 				changes.names.push_back(uid);
 			} else if (InterfacePtr<ICellContent> cell(db, uid, IID_ICELLCONTENT); cell) {
@@ -130,20 +136,24 @@ protected:
 			fContextRemoved = true;
 		}
 		if (fContextRemoved && list) list->Dependencies().Invalidate();
+		// Results shown in a new format are news to whoever shows them too, evaluated or not.
+		fReshown = !changes.formatted.empty() && LiveUpdatesOn(db);
 		return FollowChanges(db, changes, false, &fEvaluated);
 	}
 	void DoNotify() override {
 		if (fRemoved) Notify(kNumoFormulaRemovedMessage, IID_INUMOFORMULALIST);
 		if (fContextRemoved) Notify(kNumoContextRemovedMessage, IID_INUMOCONTEXTMGR);
-		if (fEvaluated > 0) Notify(kNumoFormulaEvaluatedMessage, IID_INUMOFORMULA);
+		if (fEvaluated > 0 || fReshown) Notify(kNumoFormulaEvaluatedMessage, IID_INUMOFORMULA);
 	}
 
 private:
 	std::vector<TableArea> fAreas;
 	std::vector<UID> fDeletedTables;
+	std::unordered_set<uint32> fFormatted;
 	bool fRemoved = false;
 	bool fContextRemoved = false;
 	int32 fEvaluated = 0;
+	bool fReshown = false;
 };
 
 class DocumentObserver final : public CObserver {
@@ -212,7 +222,7 @@ public:
 			InterfacePtr<IItemStrand> strand(static_cast<IItemStrand*>(story->QueryStrand(kOwnedItemStrandBoss, IID_IITEMSTRAND)));
 			if (strand)
 				for (UID formula : strand->GetOwnedItems(range.Start(), range.End(), kNumoFormulaBoss))
-					fReached.formulas.insert(formula.Get());
+					fReached.formatted.insert(formula.Get());
 			NoteShownText(story, range.End());
 		}
 	}
@@ -233,10 +243,14 @@ public:
 		if (reached.all) {
 			refresh->SetItemList(list->GetUIDList());
 		} else {
+			// A formula rewritten as well is evaluated again.
+			std::unordered_set<uint32> formatted = reached.formatted;
+			for (uint32 uid : reached.formulas) formatted.erase(uid);
 			UIDList items(db);
-			for (const auto* set : {&reached.removed, &reached.formulas, &reached.names, &reached.cells})
+			for (const auto* set : {&reached.removed, &reached.formulas, &formatted, &reached.names, &reached.cells})
 				for (uint32 uid : *set) items.Append(UID(uid));
 			refresh->SetItemList(items);
+			static_cast<RefreshFormulasCmd*>(refresh.get())->SetFormatted(std::move(formatted));
 		}
 		// A failed refresh is taken back whole, yet what it reached has changed all the same (formulas without
 		// anchors are still listed): the next batch's refresh takes it up again.
@@ -348,7 +362,7 @@ private:
 			if (c == kTextChar_ObjectAnchor) {
 				InterfacePtr<IItemStrand> strand(static_cast<IItemStrand*>(story->QueryStrand(kOwnedItemStrandBoss, IID_IITEMSTRAND)));
 				const UID formula = strand ? strand->GetOwnedUID(i, kNumoFormulaBoss) : kInvalidUID;
-				if (formula != kInvalidUID) fReached.formulas.insert(formula.Get());
+				if (formula != kInvalidUID) fReached.formatted.insert(formula.Get());
 				return;
 			}
 			if (EndsParagraph(c)) return;

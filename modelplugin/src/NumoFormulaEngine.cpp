@@ -150,7 +150,7 @@ ErrorCode EvaluateInOrder(IDataBase* db, FormulaListImpl& list, const std::vecto
 }  // namespace
 
 bool FormulaChanges::Empty() const {
-	return formulas.empty() && shown.empty() && cells.empty() && areas.empty() && names.empty() && nameTexts.empty() &&
+	return formulas.empty() && shown.empty() && formatted.empty() && cells.empty() && areas.empty() && names.empty() && nameTexts.empty() &&
 		   tableNames.empty();
 }
 
@@ -158,6 +158,7 @@ void FormulaChanges::Append(const FormulaChanges& more) {
 	auto append = [](auto& to, const auto& from) { to.insert(to.end(), from.begin(), from.end()); };
 	append(formulas, more.formulas);
 	append(shown, more.shown);
+	append(formatted, more.formatted);
 	append(cells, more.cells);
 	append(areas, more.areas);
 	append(names, more.names);
@@ -208,6 +209,7 @@ ErrorCode FollowChanges(IDataBase* db, const FormulaChanges& changes, bool force
 		if (forced) return EvaluateFormulas(db, seeds, true, evaluated);
 		std::vector<UID> shown = seeds;
 		shown.insert(shown.end(), changes.shown.begin(), changes.shown.end());
+		shown.insert(shown.end(), changes.formatted.begin(), changes.formatted.end());
 		return EvaluateInOrder(db, *list, shown, false, forcedShow, evaluated);
 	}
 	DependencyIndex& index = list->Dependencies();
@@ -224,12 +226,26 @@ ErrorCode FollowChanges(IDataBase* db, const FormulaChanges& changes, bool force
 	for (UID uid : order) ordered.insert(uid.Get());
 	for (UID uid : changes.shown)
 		if (ordered.insert(uid.Get()).second) order.push_back(uid);
+	// One whose format alone changed reads what it read before: while the model has followed every change, its
+	// stored value is current, so it is shown without being evaluated again.
+	std::vector<UID> reshown;
+	for (UID uid : changes.formatted) {
+		if (!ordered.insert(uid.Get()).second) continue;
+		const FormulaImpl* formula = list->Contains(uid) ? FormulaOf(db, uid) : nullptr;
+		if (formula && formula->HasStoredValue() && !list->ValuesBehind())
+			reshown.push_back(uid);
+		else
+			order.push_back(uid);
+	}
 	// Shown whatever their value: those forced, those whose text may have been typed over, and, while formulas show
 	// as their texts, those whose text changed.
 	std::unordered_set<uint32> mustShow = forcedShow;
-	for (UID uid : changes.shown) mustShow.insert(uid.Get());
+	for (const auto* shown : {&changes.shown, &changes.formatted})
+		for (UID uid : *shown) mustShow.insert(uid.Get());
 	if (ShownTextHoldsFormula(db)) mustShow.insert(listed.begin(), listed.end());
-	return EvaluateInOrder(db, *list, order, true, forcedShow, evaluated, &mustShow);
+	if (ErrorCode result = EvaluateInOrder(db, *list, order, true, forcedShow, evaluated, &mustShow); result != kSuccess)
+		return result;
+	return EvaluateInOrder(db, *list, reshown, false, forcedShow, nullptr);
 }
 
 MovedReferences MoveTableReferences(IDataBase* db, UID table, const numo::lang::CellMove& move) {

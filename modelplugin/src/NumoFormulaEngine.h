@@ -64,7 +64,10 @@ struct TableArea {
 // What changed in a document, for bringing up to date the formulas it reaches.
 struct FormulaChanges {
 	std::vector<UID> formulas;  // their text or place changed
-	std::vector<UID> shown;  // only how they show changed: shown again, evaluated when live updates are on
+	std::vector<UID> shown;  // how they show may have changed: shown again, evaluated when live updates are on
+	// Only their format changed, or the text they show was typed over: what they read did not, so they are shown
+	// again from their stored values while those are current (evaluated only when behind or never evaluated).
+	std::vector<UID> formatted;
 	std::vector<CellPosition> cells;  // their text changed
 	std::vector<TableArea> areas;  // what stands at these addresses changed (rows or columns moved, cells merged)
 	std::vector<UID> names;  // their formulas changed

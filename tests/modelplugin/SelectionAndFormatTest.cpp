@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "AttributeBossList.h"
 #include "DocumentBuilder.h"
@@ -304,6 +306,94 @@ TEST_F(SelectionAndFormatTest, SymbolsSignPatternsAndStylesFollowTheValue) {
 		// The whole shown text carries the style of its sign.
 		EXPECT_EQ(CharStyleAt(story, thread->GetStart()), c.style) << c.formula;
 		EXPECT_EQ(CharStyleAt(story, thread->GetEnd() - 2), c.style) << c.formula;
+	}
+}
+
+// A format change shows each formula it reaches in the new format, with the value it has now: one that only changed
+// format keeps its current value; one whose cell changed in the same command shows its new value while live updates
+// are on, and its stored one while they are off. Through the formula's own attributes and through its paragraph
+// style.
+TEST_F(SelectionAndFormatTest, AFormatChangeShowsTheNewFormatAndTheCurrentValue) {
+	const UIDRef up = builder->NewCharStyle("Up");
+	InterfacePtr<IAttrReport> base(AttributeUtils::CreateDefault(kNumoFormulaFormatTypeAttrBoss));
+	InterfacePtr<INumoFormulaFormatType>(base, IID_INUMOFORMULAFORMATTYPE)->SetFormatType(INumoFormulaFormatType::kNumber);
+	base->AddRef();
+	const UIDRef totals = builder->NewParagraphStyle(
+		"Totals", *testkit::AttributesOf({base.get(), testkit::NewInt16Attribute(kNumoFormulaDecimalPlacesAttrBoss, 1)}));
+	ASSERT_TRUE(up.GetDataBase() && totals.GetDataBase());
+	auto scientific = [] {
+		InterfacePtr<IAttrReport> type(AttributeUtils::CreateDefault(kNumoFormulaFormatTypeAttrBoss));
+		InterfacePtr<INumoFormulaFormatType>(type, IID_INUMOFORMULAFORMATTYPE)->SetFormatType(INumoFormulaFormatType::kScientific);
+		return testkit::AttributesOf({type.forget()});
+	};
+	const struct {
+		const char* change;
+		std::function<std::shared_ptr<AttributeBossList>()> attributes;
+		bool throughStyle;  // else on the formula's text
+		const char* now;  // shown after the change alone
+		const char* newValue;  // after the change with its cell's new number, live updates on
+		const char* storedValue;  // the same with live updates off
+		bool styled;  // the result carries the style Up
+	} cases[] = {
+		{"type", scientific, false, "2.5E+03", "1.2E+03", "2.5E+03", false},
+		{"decimals", [] { return testkit::AttributesOf({testkit::NewInt16Attribute(kNumoFormulaDecimalPlacesAttrBoss, 3)}); },
+		 false, "2469.000", "1234.500", "2469.000", false},
+		{"symbols",
+		 [] {
+			 return testkit::AttributesOf({testkit::NewInt32Attribute(kNumoFormulaDecimalSymbolAttrBoss, U','),
+										   testkit::NewInt32Attribute(kNumoFormulaThousandsSymbolAttrBoss, U'.'),
+										   testkit::NewBooleanAttribute(kNumoFormulaUseThousandsSeparatorAttrBoss, kTrue)});
+		 },
+		 false, "2.469,0", "1.234,5", "2.469,0", false},
+		{"character style of results",
+		 [&] { return testkit::AttributesOf({testkit::NewUIDAttribute(kNumoFormulaPositiveCharStyleAttrBoss, up.GetUID())}); },
+		 false, "2469.0", "1234.5", "2469.0", true},
+		{"decimals of the paragraph style",
+		 [] { return testkit::AttributesOf({testkit::NewInt16Attribute(kNumoFormulaDecimalPlacesAttrBoss, 2)}); }, true,
+		 "2469.00", "1234.50", "2469.00", false},
+	};
+	InterfacePtr<IDocument> doc(document, IID_IDOCUMENT);
+	auto setLiveUpdates = [&](bool16 on) {
+		ASSERT_EQ(modeltest::Process(kNumoEnableLiveUpdatesCmdBoss, UIDList(doc->GetDocWorkSpace()),
+									 [&](ICommand* cmd) { InterfacePtr<IBoolData>(cmd, IID_IBOOLDATA)->Set(on); }),
+				  kSuccess);
+	};
+	for (const auto& c : cases) {
+		for (const bool live : {true, false}) {
+			for (const bool cellToo : {false, true}) {
+				SCOPED_TRACE(std::string(c.change) + (live ? ", live updates on" : ", live updates off") +
+							 (cellToo ? ", with its cell" : ""));
+				setLiveUpdates(kTrue);
+				const UIDRef own = builder->PlaceTable(story, 1, 2, {{"1234.5", ""}});
+				ASSERT_TRUE(selection->SelectCell(own, GridAddress(0, 1)));
+				UIDRef made;
+				ASSERT_EQ(suite->CreateFormula(WideString("A1*2"), &made), kSuccess);
+				InterfacePtr<INumoFormulaTextThread> thread(made, IID_INUMOFORMULATEXTTHREAD);
+				ASSERT_TRUE(builder->ApplyStyle(story, RangeData(thread->GetStart(), thread->GetEnd()), totals));
+				auto shown = [&] {
+					std::string text = builder->CellText(own, GridAddress(0, 1));
+					return text.substr(0, text.size() - 3);  // without the anchor
+				};
+				ASSERT_EQ(shown(), "2469.0");
+				setLiveUpdates(live ? kTrue : kFalse);
+				InterfacePtr<ICommand> change(CmdUtils::CreateCommand(modelfakes::kCompositeCmdBoss));
+				static_cast<modelfakes::CompositeCmd*>(change.get())->body = [&] {
+					if (cellToo && !builder->SetCellText(own, GridAddress(0, 0), "617.25")) return kFailure;
+					const bool changed = c.throughStyle ? builder->EditStyle(totals, *c.attributes())
+														: builder->ApplyAttributes(story, RangeData(thread->GetStart(), thread->GetEnd()),
+																				   c.attributes());
+					return changed ? kSuccess : kFailure;
+				};
+				ASSERT_EQ(CmdUtils::ProcessCommand(change), kSuccess);
+				EXPECT_EQ(shown(), !cellToo ? c.now : live ? c.newValue : c.storedValue);
+				EXPECT_EQ(CharStyleAt(story, thread->GetStart()), c.styled ? up.GetUID() : kInvalidUID);
+				// The style as it was, for the next case.
+				if (c.throughStyle) {
+					ASSERT_TRUE(builder->EditStyle(
+						totals, *testkit::AttributesOf({testkit::NewInt16Attribute(kNumoFormulaDecimalPlacesAttrBoss, 1)})));
+				}
+			}
+		}
 	}
 }
 
