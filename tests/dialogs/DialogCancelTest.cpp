@@ -1,9 +1,12 @@
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "DialogIDs.h"
 #include "FormatDialogFixture.h"
+#include "ITextAttrInt16.h"
+#include "ITextAttrString.h"
 #include "IUIDListData.h"
 #include "TextIDs.h"
 
@@ -25,6 +28,10 @@ protected:
 		std::vector<std::string> cells;
 		std::string rows;  // the panel's list: each formula and its result as its format shows it
 		friend bool operator==(const Seen&, const Seen&) = default;
+		friend std::ostream& operator<<(std::ostream& out, const Seen& seen) {
+			for (const std::string& cell : seen.cells) out << cell << " ";
+			return out << "panel " << seen.rows;
+		}
 	};
 	Seen Now() const {
 		Seen seen{{Cell(3, 0), Cell(3, 1), Cell(3, 2)}, ""};
@@ -94,5 +101,40 @@ TEST_F(DialogCancelTest, CancelTakesBackWhatTheDialogAppliedAndOKKeepsIt) {
 		EXPECT_NE(after.rows, before.rows);
 		ASSERT_EQ((this->*c.open)(UserAnswer::Cancel()), IDialog::kCancelled);
 		EXPECT_EQ(Now(), after) << "a dialog cancelled without a change takes back nothing before it";
+	}
+}
+
+// A dialog opened from another takes back, when cancelled, only what was done while it was open; the outer one's
+// Cancel takes back what the inner one's OK kept too.
+TEST_F(DialogCancelTest, ANestedDialogTakesBackOnlyItsOwnChanges) {
+	struct Case {
+		bool innerOK, outerOK;
+		const char* decimals;  // what the outer dialog sets
+	};
+	const Case cases[] = {{false, true, "2"}, {true, false, "4"}, {true, true, "3"}};
+	auto decimals = [this] { return ValueOf<ITextAttrInt16>(NthFormula(0), kNumoFormulaDecimalPlacesAttrBoss); };
+	auto positive = [this] { return ValueOf<ITextAttrString>(NthFormula(0), kNumoFormulaPositiveFormatAttrBoss); };
+	for (const Case& c : cases) {
+		SCOPED_TRACE(std::string(c.innerOK ? "inner OK" : "inner Cancel") + (c.outerOK ? ", outer OK" : ", outer Cancel"));
+		const Seen before = Now();
+		const PMString positiveBefore = positive();
+		InterfacePtr<IDialog> outer(ui->OpenDialog(kNumoUIPluginID, kNumoUIFormulaOptionsDialogRsrcID));
+		ASSERT_TRUE(outer);
+		ASSERT_TRUE(ui->AnswerOpenDialog(UserAnswer()
+											 .SetText(kNumoUIDecimalPlacesEditWidgetID, c.decimals)
+											 .SetText(kNumoUILeadingZerosEditWidgetID, "")));
+		EXPECT_EQ(decimals(), std::stoi(c.decimals)) << "applied while the dialog is open";
+		UserAnswer inner = UserAnswer().SetText(kNumoUIPositiveFormatEditWidgetID, "+#").SetText(kNumoUIDecimalSymbolEditWidgetID, ",");
+		ASSERT_EQ(NumberFormatOptions(c.innerOK ? inner.PressOK() : inner.PressCancel()),
+				  c.innerOK ? IDialog::kOK : IDialog::kCancelled);
+		EXPECT_EQ(positive(), c.innerOK ? PMString("+#") : positiveBefore);
+		ASSERT_TRUE(outer->IsOpen());
+		ASSERT_TRUE(ui->AnswerOpenDialog(c.outerOK ? UserAnswer::OK() : UserAnswer::Cancel()));
+		if (!c.outerOK) {
+			EXPECT_EQ(Now(), before);
+			continue;
+		}
+		EXPECT_EQ(decimals(), std::stoi(c.decimals));
+		EXPECT_EQ(positive(), c.innerOK ? PMString("+#") : positiveBefore);
 	}
 }
