@@ -213,6 +213,14 @@ TEST_F(NumberFormatOptionsDialogTest, CancelJudgesNoEntryAndTakesBackWhatWasAppl
 	EXPECT_EQ(Thousands(1), thousands);
 	EXPECT_EQ(Positive(1), PMString());
 	EXPECT_TRUE(ui->Alerts().empty()) << "the format without \"#\" was never judged";
+
+	// With no formula chosen the change went to the workspace's defaults: they are taken back too.
+	const int32 defaultThousands = DefaultSymbol(kNumoFormulaThousandsSymbolAttrBoss);
+	host->ClearCommands();
+	ASSERT_EQ(Open({}, UserAnswer().SetText(kNumoUIThousandsSymbolEditWidgetID, "'").SetText(kNumoUIPositiveFormatEditWidgetID, "").PressCancel()),
+			  IDialog::kCancelled);
+	EXPECT_EQ(host->CountCommands(kApplyTextAttrCmdBoss), 1);
+	EXPECT_EQ(DefaultSymbol(kNumoFormulaThousandsSymbolAttrBoss), defaultThousands);
 }
 
 // Formulas chosen in two stories: one change is one command for each story, and what they share is what both
