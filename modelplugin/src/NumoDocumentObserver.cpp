@@ -263,7 +263,8 @@ private:
 		return InterfacePtr<ISubject>(document ? document->GetDocWorkSpace() : UIDRef(), IID_ISUBJECT);
 	}
 	// The formulas anchored where a change of their format attributes (or of the styles, which may carry them)
-	// landed read their formats again; a change that tells nothing of itself outdates every kept format.
+	// landed read again the attributes it changed (all of them for a style applied); a change that tells nothing of
+	// itself outdates every kept format.
 	void ForgetFormats(IPMUnknown* by) {
 		IDataBase* db = ::GetDataBase(this);
 		FormulaListImpl* list = FormulaListOf(db);
@@ -279,9 +280,10 @@ private:
 		if (!FormatsResults(*change)) return;
 		InterfacePtr<IItemStrand> strand(static_cast<IItemStrand*>(story->QueryStrand(kOwnedItemStrandBoss, IID_IITEMSTRAND)));
 		if (!strand) return;
+		const uint32 changed = FormatAttributesChanged(*change);
 		for (const RangeData& range : change->GetRanges())
 			for (UID formula : strand->GetOwnedItems(range.Start(), range.End(), kNumoFormulaBoss))
-				if (FormulaImpl* impl = FormulaOf(db, formula)) impl->ForgetFormat();
+				if (FormulaImpl* impl = FormulaOf(db, formula)) impl->ForgetFormat(changed);
 	}
 	void NoteRemoved(const ITextChangeData& change) {
 		for (int32 i = 0; i < change.CountRemovedOwnedItems(); ++i)

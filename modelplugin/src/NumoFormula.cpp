@@ -50,6 +50,7 @@ void FormulaImpl::KeepFormat(std::shared_ptr<const ResultFormat> format, uint64 
 		CommandJournal::RecordUndo([this] { fFormat.reset(); }, db);
 	fFormat = std::move(format);
 	fFormatGeneration = generation;
+	fStaleAttributes = 0;
 }
 
 Value FormulaImpl::CurrentValue() const {

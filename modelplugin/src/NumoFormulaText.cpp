@@ -21,6 +21,7 @@
 #include "ITextAttrInt32.h"
 #include "ITextAttrString.h"
 #include "ITextAttrUID.h"
+#include "ITextChangeData.h"
 #include "ITextModel.h"
 #include "ITextModelCmds.h"
 #include "ITextStoryThread.h"
@@ -206,10 +207,12 @@ ErrorCode UnanchorFormula(IDataBase* db, UID formula, bool keepText) {
 
 namespace {
 
-// What one format attribute at a formula's anchor gives its result format, from the value the scanner answers.
+// What one format attribute at a formula's anchor gives its result format, from the value the scanner answers, and
+// the part of a format it decides, taken from another format.
 struct FormatAttribute {
 	ClassID cls;
 	void (*apply)(IAttrReport* value, ResultFormat& format);
+	void (*take)(const ResultFormat& from, ResultFormat& to);
 };
 
 template <class I>
@@ -230,53 +233,84 @@ const FormatAttribute kFormatAttributes[] = {
 	 [](IAttrReport* r, ResultFormat& f) {
 		 if (InterfacePtr<INumoFormulaFormatType> value(r, IID_INUMOFORMULAFORMATTYPE); value)
 			 f.number.formatType = value->GetFormatTypeValue();
-	 }},
+	 },
+	 [](const ResultFormat& from, ResultFormat& to) { to.number.formatType = from.number.formatType; }},
 	{kNumoFormulaDecimalPlacesAttrBoss,
-	 [](IAttrReport* r, ResultFormat& f) { ValueOf<ITextAttrInt16>(r, IID_ITEXTATTRINT16, &f.number.decimalPlaces); }},
+	 [](IAttrReport* r, ResultFormat& f) { ValueOf<ITextAttrInt16>(r, IID_ITEXTATTRINT16, &f.number.decimalPlaces); },
+	 [](const ResultFormat& from, ResultFormat& to) { to.number.decimalPlaces = from.number.decimalPlaces; }},
 	{kNumoFormulaLeadingZerosAttrBoss,
-	 [](IAttrReport* r, ResultFormat& f) { ValueOf<ITextAttrInt16>(r, IID_ITEXTATTRINT16, &f.number.leadingZeros); }},
+	 [](IAttrReport* r, ResultFormat& f) { ValueOf<ITextAttrInt16>(r, IID_ITEXTATTRINT16, &f.number.leadingZeros); },
+	 [](const ResultFormat& from, ResultFormat& to) { to.number.leadingZeros = from.number.leadingZeros; }},
 	{kNumoFormulaDecimalSymbolAttrBoss,
 	 [](IAttrReport* r, ResultFormat& f) {
 		 if (int32 symbol = 0; ValueOf<ITextAttrInt32>(r, IID_ITEXTATTRINT32, &symbol))
 			 f.number.decimalSymbol = static_cast<char32_t>(symbol);
-	 }},
+	 },
+	 [](const ResultFormat& from, ResultFormat& to) { to.number.decimalSymbol = from.number.decimalSymbol; }},
 	{kNumoFormulaThousandsSymbolAttrBoss,
 	 [](IAttrReport* r, ResultFormat& f) {
 		 if (int32 symbol = 0; ValueOf<ITextAttrInt32>(r, IID_ITEXTATTRINT32, &symbol))
 			 f.number.thousandsSymbol = static_cast<char32_t>(symbol);
-	 }},
+	 },
+	 [](const ResultFormat& from, ResultFormat& to) { to.number.thousandsSymbol = from.number.thousandsSymbol; }},
 	{kNumoFormulaUseThousandsSeparatorAttrBoss,
 	 [](IAttrReport* r, ResultFormat& f) {
 		 if (bool16 on = kFalse; ValueOf<ITextAttrBoolean>(r, IID_ITEXTATTRBOOLEAN, &on))
 			 f.number.useThousandsSeparator = on != kFalse;
+	 },
+	 [](const ResultFormat& from, ResultFormat& to) {
+		 to.number.useThousandsSeparator = from.number.useThousandsSeparator;
 	 }},
-	{kNumoFormulaCurrencyFormatAttrBoss, [](IAttrReport* r, ResultFormat& f) { Pattern(r, f.number.currencyFormat); }},
-	{kNumoFormulaPercentageFormatAttrBoss, [](IAttrReport* r, ResultFormat& f) { Pattern(r, f.number.percentageFormat); }},
-	{kNumoFormulaCustomFormatAttrBoss, [](IAttrReport* r, ResultFormat& f) { Pattern(r, f.number.customFormat); }},
-	{kNumoFormulaPositiveFormatAttrBoss, [](IAttrReport* r, ResultFormat& f) { Pattern(r, f.number.positiveFormat); }},
-	{kNumoFormulaNegativeFormatAttrBoss, [](IAttrReport* r, ResultFormat& f) { Pattern(r, f.number.negativeFormat); }},
+	{kNumoFormulaCurrencyFormatAttrBoss, [](IAttrReport* r, ResultFormat& f) { Pattern(r, f.number.currencyFormat); },
+	 [](const ResultFormat& from, ResultFormat& to) { to.number.currencyFormat = from.number.currencyFormat; }},
+	{kNumoFormulaPercentageFormatAttrBoss,
+	 [](IAttrReport* r, ResultFormat& f) { Pattern(r, f.number.percentageFormat); },
+	 [](const ResultFormat& from, ResultFormat& to) { to.number.percentageFormat = from.number.percentageFormat; }},
+	{kNumoFormulaCustomFormatAttrBoss, [](IAttrReport* r, ResultFormat& f) { Pattern(r, f.number.customFormat); },
+	 [](const ResultFormat& from, ResultFormat& to) { to.number.customFormat = from.number.customFormat; }},
+	{kNumoFormulaPositiveFormatAttrBoss, [](IAttrReport* r, ResultFormat& f) { Pattern(r, f.number.positiveFormat); },
+	 [](const ResultFormat& from, ResultFormat& to) { to.number.positiveFormat = from.number.positiveFormat; }},
+	{kNumoFormulaNegativeFormatAttrBoss, [](IAttrReport* r, ResultFormat& f) { Pattern(r, f.number.negativeFormat); },
+	 [](const ResultFormat& from, ResultFormat& to) { to.number.negativeFormat = from.number.negativeFormat; }},
 	{kNumoFormulaPositiveCharStyleAttrBoss,
-	 [](IAttrReport* r, ResultFormat& f) { ValueOf<ITextAttrUID>(r, IID_ITEXTATTRUID, &f.positiveStyle); }},
+	 [](IAttrReport* r, ResultFormat& f) { ValueOf<ITextAttrUID>(r, IID_ITEXTATTRUID, &f.positiveStyle); },
+	 [](const ResultFormat& from, ResultFormat& to) { to.positiveStyle = from.positiveStyle; }},
 	{kNumoFormulaNegativeCharStyleAttrBoss,
-	 [](IAttrReport* r, ResultFormat& f) { ValueOf<ITextAttrUID>(r, IID_ITEXTATTRUID, &f.negativeStyle); }},
+	 [](IAttrReport* r, ResultFormat& f) { ValueOf<ITextAttrUID>(r, IID_ITEXTATTRUID, &f.negativeStyle); },
+	 [](const ResultFormat& from, ResultFormat& to) { to.negativeStyle = from.negativeStyle; }},
 };
 
-// The formulas without a kept format, by story, in the order of their anchors.
-using Anchored = std::vector<std::pair<int32, FormulaImpl*>>;
+constexpr std::size_t kFormatAttributeCount = std::size(kFormatAttributes);
+constexpr uint32 kEveryFormatAttribute = (1u << kFormatAttributeCount) - 1;
+static_assert(kFormatAttributeCount < 32);
 
-// Reads the formats of the formulas of one story class by class along the story: one query tells how far a value
-// holds from an anchor, and every anchor within that stretch takes it, so a story of formulas of one format costs one
-// query per attribute.
-void ReadFormats(const IComposeScanner* scanner, int32 storyEnd, const Anchored& anchors, std::vector<ResultFormat>& formats) {
-	for (const FormatAttribute& attribute : kFormatAttributes) {
-		for (std::size_t i = 0; i < anchors.size();) {
+// A formula without a kept format, at its anchor, with the attributes it is to read again.
+struct Anchored {
+	int32 at;
+	FormulaImpl* formula;
+	uint32 stale;
+};
+
+// Reads the stale attributes of the formulas of one story class by class along the story: one query tells how far a
+// value holds from an anchor, and every anchor within that stretch takes it, so a story of formulas of one format
+// costs one query per attribute. A class none of them is to read again is not asked for.
+void ReadFormats(const IComposeScanner* scanner, int32 storyEnd, const std::vector<Anchored>& anchors,
+				 std::vector<ResultFormat>& formats) {
+	std::vector<std::size_t> reading;
+	for (std::size_t a = 0; a < kFormatAttributeCount; ++a) {
+		const FormatAttribute& attribute = kFormatAttributes[a];
+		reading.clear();
+		for (std::size_t i = 0; i < anchors.size(); ++i)
+			if (anchors[i].stale & (1u << a)) reading.push_back(i);
+		for (std::size_t n = 0; n < reading.size();) {
+			const int32 from = anchors[reading[n]].at;
 			int32 run = 0;
-			InterfacePtr<IAttrReport> value(scanner->QueryAttributeAt(anchors[i].first, storyEnd, attribute.cls, &run));
-			const int32 until = anchors[i].first + std::max(run, 1);
+			InterfacePtr<IAttrReport> value(scanner->QueryAttributeAt(from, storyEnd, attribute.cls, &run));
+			const int32 until = from + std::max(run, 1);
 			do {
-				if (value) attribute.apply(value, formats[i]);
-				++i;
-			} while (i < anchors.size() && anchors[i].first < until);
+				if (value) attribute.apply(value, formats[reading[n]]);
+				++n;
+			} while (n < reading.size() && anchors[reading[n]].at < until);
 		}
 	}
 }
@@ -293,11 +327,19 @@ const ResultFormat* KeptFormat(IDataBase* db, UID formula) {
 
 }  // namespace
 
+uint32 FormatAttributesChanged(const ITextChangeData& change) {
+	if (change.ChangesAttribute(kCharStyleAttrBoss) || change.ChangesAttribute(kParaStyleAttrBoss)) return ~0u;
+	uint32 changed = 0;
+	for (std::size_t a = 0; a < kFormatAttributeCount; ++a)
+		if (change.ChangesAttribute(kFormatAttributes[a].cls)) changed |= 1u << a;
+	return changed;
+}
+
 void KeepFormatsOf(IDataBase* db, const std::vector<UID>& formulas) {
 	FormulaListImpl* list = FormulaListOf(db);
 	if (!list) return;
 	const uint64 generation = list->Formats().Generation();
-	std::map<uint32, Anchored> byStory;
+	std::map<uint32, std::vector<Anchored>> byStory;
 	for (UID formula : formulas) {
 		FormulaImpl* impl = FormulaOf(db, formula);
 		if (!impl || impl->KeptFormat(generation)) continue;
@@ -308,17 +350,24 @@ void KeepFormatsOf(IDataBase* db, const std::vector<UID>& formulas) {
 			impl->KeepFormat(list->Formats().Keep(ResultFormat()), generation);
 			continue;
 		}
-		byStory[story.GetUID().Get()].emplace_back(anchor, impl);
+		const bool partly = impl->PartlyKeptFormat(generation) != nullptr;
+		byStory[story.GetUID().Get()].push_back(
+			{anchor, impl, partly ? impl->StaleAttributes() & kEveryFormatAttribute : kEveryFormatAttribute});
 	}
 	for (auto& [story, anchors] : byStory) {
 		const UIDRef storyRef(db, UID(story));
 		InterfacePtr<IComposeScanner> scanner(storyRef, IID_ICOMPOSESCANNER);
 		InterfacePtr<ITextModel> model = TextModel(storyRef);
+		std::sort(anchors.begin(), anchors.end(), [](const Anchored& a, const Anchored& b) { return a.at < b.at; });
+		// What is not read again comes from the format kept; what is starts from the defaults.
 		std::vector<ResultFormat> formats(anchors.size());
-		std::sort(anchors.begin(), anchors.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+		for (std::size_t i = 0; i < anchors.size(); ++i)
+			if (const ResultFormat* kept = anchors[i].formula->PartlyKeptFormat(generation))
+				for (std::size_t a = 0; a < kFormatAttributeCount; ++a)
+					if (!(anchors[i].stale & (1u << a))) kFormatAttributes[a].take(*kept, formats[i]);
 		if (scanner && model) ReadFormats(scanner, model->TotalLength(), anchors, formats);
 		for (std::size_t i = 0; i < anchors.size(); ++i)
-			anchors[i].second->KeepFormat(list->Formats().Keep(formats[i]), generation);
+			anchors[i].formula->KeepFormat(list->Formats().Keep(formats[i]), generation);
 	}
 }
 

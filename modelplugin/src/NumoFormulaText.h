@@ -9,6 +9,7 @@
 #include "numo/lang/Evaluator.h"
 #include "numo/lang/NumberFormat.h"
 
+class ITextChangeData;
 class ITextModel;
 
 // Where the model's formulas meet the host's stories and tables: the text a formula shows in its story, the cells
@@ -59,7 +60,11 @@ ErrorCode UnanchorFormula(IDataBase* db, UID formula, bool keepText);
 // The number format of the attributes at the formula's anchor (the workspace's defaults for the ones missing), as the
 // formula keeps it: read once and kept until an attribute of its text or the document's defaults change.
 numo::lang::NumberFormat FormatOfFormula(IDataBase* db, UID formula);
-// Reads and keeps the formats of the formulas that keep none, story by story along their anchors.
+// The format attributes a text change sets or takes off, as bits for FormulaImpl::ForgetFormat; every one when it
+// applies a style or changes what a style gives.
+uint32 FormatAttributesChanged(const ITextChangeData& change);
+// Reads and keeps the formats of the formulas that keep none, story by story along their anchors; of a format kept
+// in part, only the attributes to be read again.
 void KeepFormatsOf(IDataBase* db, const std::vector<UID>& formulas);
 // Applies the character style of the positive or negative format attributes to the shown text.
 void ApplyResultStyle(IDataBase* db, UID formula, bool negative);

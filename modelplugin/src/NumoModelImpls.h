@@ -211,12 +211,23 @@ public:
 	int32 GetShownLength() const { return fShownLength; }
 	void SetShownLength(int32 length);
 	// The result format kept from the attributes at its anchor, while the document's formats are of that generation;
-	// nil when none is kept. Kept inside a command, it is forgotten when the command fails.
+	// nil when none is kept or some of its attributes are to be read again. Kept inside a command, it is forgotten
+	// when the command fails.
 	const ResultFormat* KeptFormat(uint64 generation) const {
+		return fStaleAttributes == 0 ? PartlyKeptFormat(generation) : nullptr;
+	}
+	// The same, also while some of its attributes are to be read again.
+	const ResultFormat* PartlyKeptFormat(uint64 generation) const {
 		return fFormat && fFormatGeneration == generation ? fFormat.get() : nullptr;
 	}
+	// The attributes to be read again, a bit for each as the format's reader numbers them.
+	uint32 StaleAttributes() const { return fStaleAttributes; }
 	void KeepFormat(std::shared_ptr<const ResultFormat> format, uint64 generation);
-	void ForgetFormat() { fFormat.reset(); }
+	// The attributes of the bits are to be read again; all of them, the whole format.
+	void ForgetFormat(uint32 attributes = ~0u) {
+		fStaleAttributes |= attributes;
+		if (fStaleAttributes == ~0u) fFormat.reset();
+	}
 
 private:
 	bool IsDocumentFormula() const;
@@ -231,6 +242,7 @@ private:
 	mutable std::shared_ptr<const numo::lang::ParseResult> fParsed;
 	std::shared_ptr<const ResultFormat> fFormat;
 	uint64 fFormatGeneration = 0;
+	uint32 fStaleAttributes = 0;
 };
 
 // Reaching the implementations behind a boss's interfaces (nil when the boss has none).
