@@ -12,8 +12,6 @@
 #include "IMultiColumnTextFrame.h"
 #include "INewPageItemCmdData.h"
 #include "INumoName.h"
-#include "ISpread.h"
-#include "ISpreadList.h"
 #include "IStringData.h"
 #include "IStyleInfo.h"
 #include "ITableCommandData.h"
@@ -35,6 +33,7 @@
 #include "TextIDs.h"
 #include "UtilsBoss.h"
 #include "core/HostEntry.h"
+#include "layout/Layout.h"
 
 namespace testkit {
 
@@ -53,15 +52,7 @@ bool DocumentBuilder::Process(ICommand* command) {
 namespace {
 
 // The pages of the document in order.
-std::vector<UID> PagesOf(const UIDRef& document) {
-	std::vector<UID> pages;
-	InterfacePtr<ISpreadList> spreads(document, IID_ISPREADLIST);
-	for (int32 s = 0; spreads && s < spreads->GetSpreadCount(); ++s) {
-		InterfacePtr<ISpread> spread(document.GetDataBase(), spreads->GetNthSpreadUID(s), IID_ISPREAD);
-		for (int32 p = 0; spread && p < spread->GetNumPages(); ++p) pages.push_back(spread->GetNthPageUID(p));
-	}
-	return pages;
-}
+std::vector<UID> PagesOf(const UIDRef& document) { return host::DocumentPages(document.GetDataBase()); }
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "IBoolData.h"
 #include "IDocumentList.h"
 #include "IFrameList.h"
+#include "IHierarchy.h"
 #include "IIntData.h"
 #include "IMultiColumnTextFrame.h"
 #include "INumoContext.h"
@@ -37,6 +38,8 @@
 #include "core/ObjectModel.h"
 #include "docfile/CellNames.h"
 #include "documents/DocumentManager.h"
+#include "layout/Geometry.h"
+#include "layout/Layout.h"
 
 namespace {
 
@@ -59,10 +62,13 @@ UIDRef Workspace(const UIDRef& document) {
 }
 
 // What a user and the model can tell of a document, written out: the text of every story as it shows (tables'
-// cells, results of formulas), frames, tables, formulas, names and the workspace settings.
+// cells, results of formulas), frames with their pages and places, tables, formulas, names and the workspace
+// settings.
 std::string Describe(const UIDRef& document) {
 	std::ostringstream out;
 	IDataBase* db = document.GetDataBase();
+	const std::vector<UID> pages = host::DocumentPages(db);
+	out << "pages " << pages.size() << "\n";
 	InterfacePtr<IStoryList> stories(document, IID_ISTORYLIST);
 	for (int32 s = 0; s < stories->GetStoryCount(); ++s) {
 		const UIDRef story(db, stories->GetNthStoryUID(s));
@@ -76,6 +82,11 @@ std::string Describe(const UIDRef& document) {
 		for (int32 i = 0; i < frames->GetFrameCount(); ++i) {
 			InterfacePtr<ITextFrameColumn> column(frames->QueryNthFrame(i));
 			out << " " << column->GetCapacity() << "@" << (column->GetMultiColumnTextFrameUID() != kInvalidUID);
+			InterfacePtr<IHierarchy> frame(db, column->GetMultiColumnTextFrameUID(), IID_IHIERARCHY);
+			InterfacePtr<IHierarchy> spline(db, frame->GetParentUID(), IID_IHIERARCHY);
+			const PMRect b = host::SplineBoundsOnPage(db, frame->GetParentUID());
+			out << " page " << std::find(pages.begin(), pages.end(), spline->GetParentUID()) - pages.begin() + 1 << " at "
+				<< b.left << "," << b.top << "," << b.right << "," << b.bottom;
 		}
 		InterfacePtr<ITableModelList> tables(story, IID_ITABLEMODELLIST);
 		for (int32 t = 0; t < tables->GetModelCount(); ++t) {
@@ -128,6 +139,17 @@ protected:
 		return run.out;
 	}
 	void BuildRichDocument();
+	// Closes the document saved as a.numo, opens the file and saves it again as b.numo: the document reads as it
+	// did and the files are alike.
+	void ReopenAsSaved(const std::string& before) {
+		host->CloseDocument(document);
+		std::string error;
+		const UIDRef opened = OpenDocument(folder / "a.numo", &error);
+		ASSERT_TRUE(opened.GetDataBase()) << error;
+		EXPECT_EQ(Describe(opened), before);
+		ASSERT_EQ(SaveDocument(opened, folder / "b.numo"), kSuccess);
+		EXPECT_EQ(ReadFile(folder / "b.numo"), ReadFile(folder / "a.numo"));
+	}
 
 	TempFolder folder;
 };
@@ -211,15 +233,43 @@ TEST_F(DocumentFileTest, WhatIsSavedComesBackWhole) {
 	ASSERT_FALSE(HasFatalFailure());
 	const std::string before = Describe(document);
 	ASSERT_EQ(SaveDocument(document, folder / "a.numo"), kSuccess);
-	host->CloseDocument(document);
-
-	std::string error;
-	const UIDRef opened = OpenDocument(folder / "a.numo", &error);
-	ASSERT_TRUE(opened.GetDataBase()) << error;
-	EXPECT_EQ(Describe(opened), before);
-	ASSERT_EQ(SaveDocument(opened, folder / "b.numo"), kSuccess);
-	EXPECT_EQ(ReadFile(folder / "b.numo"), ReadFile(folder / "a.numo"));
+	ReopenAsSaved(before);
 	EXPECT_EQ(host->FrontDocument()->GetName().GetUTF8String(), "a.numo");
+}
+
+// Where frames stand comes back: frames moved by the user, on a later page and threaded across pages, and a frame
+// placed with the place gun; the file says so only for frames off the first page's margin box.
+TEST_F(DocumentFileTest, FramesComeBackOnTheirPagesWhereTheyStood) {
+	Run(R"S(frame Intro at 40 50 300 200 "Prices\r"
+frame Side
+table T 1x2 in Intro
+row T 1 "3" "4"
+select cells T.A1:B1
+menu "Numora:Quick Functions" Sum
+place 420 190
+)S");
+	ASSERT_TRUE(builder->EnsurePages(3));
+	IDataBase* db = document.GetDataBase();
+	InterfacePtr<IStoryList> stories(document, IID_ISTORYLIST);
+	const UIDRef intro(db, stories->GetNthStoryUID(0));
+	InterfacePtr<IFrameList> introFrames(intro, IID_IFRAMELIST);
+	InterfacePtr<ITextFrameColumn> first(introFrames->QueryNthFrame(0));
+	const UIDRef later = builder->NewTextFrame("", 2, 300, PMRect(100, 120.25, 500, 700), 1);
+	ASSERT_TRUE(later.GetDataBase());
+	InterfacePtr<IHierarchy> introFrame(db, first->GetMultiColumnTextFrameUID(), IID_IHIERARCHY);
+	ASSERT_TRUE(builder->ThreadFrames(UIDRef(db, introFrame->GetParentUID()), later));
+	const std::string before = Describe(document);
+	ASSERT_NE(before.find("pages 3"), std::string::npos) << before;
+	ASSERT_NE(before.find(" page 2 at 100,120.25,500,700"), std::string::npos) << before;
+	ASSERT_NE(before.find(" page 1 at 420,190,"), std::string::npos) << "the placed frame: " << before;
+
+	ASSERT_EQ(SaveDocument(document, folder / "a.numo"), kSuccess);
+	const nlohmann::ordered_json file = nlohmann::ordered_json::parse(ReadFile(folder / "a.numo"));
+	EXPECT_EQ(file["pages"], 3);
+	EXPECT_EQ(file["stories"][0]["frames"], nlohmann::ordered_json::parse(R"([{"bounds": [40, 50, 340, 250]},
+		{"columns": 2, "capacity": 300, "page": 2, "bounds": [100, 120.25, 500, 700]}])"));
+	EXPECT_EQ(file["stories"][1]["frames"], nlohmann::ordered_json::parse("[{}]")) << "the margin box goes unsaid";
+	ReopenAsSaved(before);
 }
 
 TEST_F(DocumentFileTest, TheFileReadsAsTheDocumentDoes) {
@@ -369,6 +419,28 @@ std::vector<Refused> RefusedCases() {
 		{"StoryNoObject", Doc(R"("stories": ["text"])"), "story 1: a story must be an object, not a text"},
 		{"FrameColumns", Doc(R"("stories": [{"frames": [{"columns": 0}]}])"),
 		 "story 1: frame 1: the member \"columns\" must be a whole number from 1 to 100, not 0"},
+		{"NoPages", Doc(R"("pages": 0)"), "the member \"pages\" must be a whole number from 1 to 1000, not 0"},
+		{"TooManyPages", Doc(R"("pages": 1001)"), "the member \"pages\" must be a whole number from 1 to 1000, not 1001"},
+		{"PagesNoNumber", Doc(R"("pages": "2")"), "the member \"pages\" must be a whole number from 1 to 1000, not a text"},
+		{"PageBeyondThePages", Doc(R"("pages": 2, "stories": [{"frames": [{}, {"page": 3}]}])"),
+		 "story 1: frame 2: the member \"page\" must be a whole number from 1 to 2, not 3"},
+		{"PageOfOnePage", Doc(R"("stories": [{"frames": [{"page": 2}]}])"),
+		 "the member \"page\" must be a whole number from 1 to 1, not 2"},
+		{"BoundsNoList", Doc(R"("stories": [{"frames": [{"bounds": {"left": 0}}]}])"),
+		 "story 1: frame 1: the member \"bounds\" must be a list of four numbers, [left, top, right, bottom], not an object"},
+		{"BoundsThree", Doc(R"("stories": [{"frames": [{"bounds": [0, 0, 10]}]}])"),
+		 "must be a list of four numbers, [left, top, right, bottom], not [0,0,10]"},
+		{"BoundsText", Doc(R"("stories": [{"frames": [{"bounds": [0, "0", 10, 10]}]}])"),
+		 "must be a list of four numbers, [left, top, right, bottom]; it holds a text"},
+		{"BoundsOffThePasteboard", Doc(R"("stories": [{"frames": [{"bounds": [0, 0, 100000.5, 10]}]}])"),
+		 "a frame's edges lie on the pasteboard, from -100000 to 100000 points, not 100000.5"},
+		{"BoundsBeyondNumbers", Doc(R"("stories": [{"frames": [{"bounds": [0, 0, 1e400, 10]}]}])"),
+		 "beyond the range of numbers"},
+		{"BoundsInsideOut", Doc(R"("stories": [{"frames": [{"bounds": [100, 0, 50, 10]}]}])"),
+		 "a frame's right edge stands at least a point right of its left edge, and its bottom a point below its top, "
+		 "not [100,0,50,10]"},
+		{"BoundsTooThin", Doc(R"("stories": [{"frames": [{"bounds": [0, 0, 100, 0.5]}]}])"),
+		 "its bottom a point below its top"},
 		{"TextWithAnchor", Doc(R"("stories": [{"text": "a\ufffcb"}])"), "U+FFFC, which only the host places in text"},
 		{"TableInCell", Doc(R"("stories": [{"text": {"table": {"rows": 1, "columns": 1, "cells": [[{"table": {}}]]}}}])"),
 		 "cell A1: a table cannot stand in a table's cell, nor in styled text"},

@@ -1,6 +1,7 @@
 #include "docfile/DocumentReader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -9,10 +10,9 @@
 #include "ICreateFrameData.h"
 #include "IDocument.h"
 #include "IHierarchy.h"
+#include "IIntData.h"
 #include "IMultiColumnTextFrame.h"
 #include "INewPageItemCmdData.h"
-#include "ISpread.h"
-#include "ISpreadList.h"
 #include "ITableCommandData.h"
 #include "ITableModel.h"
 #include "ITextAttrUID.h"
@@ -28,6 +28,7 @@
 #include "docfile/Places.h"
 #include "docfile/StyleBlock.h"
 #include "docfile/TableBlock.h"
+#include "layout/Geometry.h"
 #include "layout/Layout.h"
 #include "text/TextModel.h"
 
@@ -113,9 +114,11 @@ public:
 		if (version->get<int64>() != kFormatVersion)
 			Fail(*version, "the file is of version " + version->dump() + " of the document format; this host reads version " +
 							   std::to_string(kFormatVersion));
-		CheckMembers(root, {"format", "version", "styles", "stories"}, fDocumentKeys);
+		CheckMembers(root, {"format", "version", "pages", "styles", "stories"}, fDocumentKeys);
 
 		MakeDocument(name);
+		if (const auto pages = root.find("pages"); pages != root.end())
+			AddPages(*pages, IntegerIn(*pages, "pages", 1, kMaxDocumentPages));
 		fStyles.emplace(&fDB);
 		if (const auto styles = root.find("styles"); styles != root.end()) fStyles->Read(fFile, *styles, fParticipants, fAt);
 		if (const auto stories = root.find("stories"); stories != root.end()) {
@@ -167,10 +170,41 @@ private:
 		document->SetName(PMString(name, PMString::kNoTranslateDuringCall));
 		document->SetDocWorkSpace(workspace);
 		MakeFirstSpread(document);
-		InterfacePtr<ISpreadList> spreads(document, IID_ISPREADLIST);
-		InterfacePtr<ISpread> spread(&fDB, spreads ? spreads->GetNthSpreadUID(0) : kInvalidUID, IID_ISPREAD);
-		fPage = spread ? spread->GetNthPageUID(0) : kInvalidUID;
+		fPages = DocumentPages(&fDB);
 		for (Participant& p : fParticipants) p.part->BeginReading(UIDRef(&fDB, fDB.GetRootUID()));
+	}
+
+	// The pages after the first, which every document has.
+	void AddPages(const Json& member, int32 count) {
+		if (count > 1) {
+			InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kNewPageCmdBoss));
+			InterfacePtr<IIntData> pages(cmd, IID_IINTDATA);
+			if (!pages) Fail(member, "the pages cannot be made");
+			cmd->SetItemList(UIDList(&fDB, {fDB.GetRootUID()}));
+			pages->Set(count - 1);
+			if (CmdUtils::ProcessCommand(cmd) != kSuccess) Fail(member, "the pages cannot be made");
+		}
+		fPages = DocumentPages(&fDB);
+	}
+
+	// A frame's bounds on its page: [left, top, right, bottom] in points, on the pasteboard, at least a point wide
+	// and high.
+	PMRect BoundsIn(const Json& value) const {
+		const std::string wanted = "the member \"bounds\" must be a list of four numbers, [left, top, right, bottom]";
+		if (!value.is_array() || value.size() != 4) Fail(value, wanted + ", not " + (value.is_array() ? value.dump() : KindOf(value)));
+		PMReal edges[4];
+		for (std::size_t i = 0; i < 4; ++i) {
+			if (!value[i].is_number()) Fail(value[i], wanted + "; it holds " + KindOf(value[i]));
+			edges[i] = value[i].get<PMReal>();
+			if (!std::isfinite(edges[i]) || std::abs(edges[i]) > kMaxItemExtent)
+				Fail(value[i], "a frame's edges lie on the pasteboard, from -" + std::to_string(int64(kMaxItemExtent)) +
+								   " to " + std::to_string(int64(kMaxItemExtent)) + " points, not " + value[i].dump());
+		}
+		const PMRect bounds(edges[0], edges[1], edges[2], edges[3]);
+		if (!IsValidItemBounds(bounds))
+			Fail(value, "a frame's right edge stands at least a point right of its left edge, and its bottom a point "
+						"below its top, not " + value.dump());
+		return bounds;
 	}
 
 	void ReadStory(const Json& story) {
@@ -197,20 +231,27 @@ private:
 		fStories.push_back({fStory, std::move(fItems)});
 	}
 
-	// A text frame on the first page; the first shows a new story, the others join the story's frames.
+	// A text frame on its page (the first, in the margin box, for a frame that does not say); the first shows a new story, the others join the story's frames.
 	UID MakeFrame(const Json& frame, UID story) {
 		if (!frame.is_object()) Fail(frame, "a frame must be an object, not " + KindOf(frame));
 		if (++fFrameCount > kMaxDocumentFrames)
 			Fail(frame, "the document has more than " + std::to_string(kMaxDocumentFrames) + " frames, the most it holds");
-		CheckMembers(frame, {"columns", "capacity"}, {});
-		int32 columns = 1, capacity = ICreateFrameData::kDefaultCapacity;
+		CheckMembers(frame, {"columns", "capacity", "page", "bounds"}, {});
+		int32 columns = 1, capacity = ICreateFrameData::kDefaultCapacity, page = 1;
 		if (const auto c = frame.find("columns"); c != frame.end()) columns = IntegerIn(*c, "columns", 1, kMaxFrameColumns);
 		if (const auto c = frame.find("capacity"); c != frame.end()) capacity = IntegerIn(*c, "capacity", 1, kMaxCapacity);
+		if (const auto p = frame.find("page"); p != frame.end())
+			page = IntegerIn(*p, "page", 1, static_cast<int64>(fPages.size()));
+		K2Vector<PMPoint> points;  // none: the page's margin box
+		if (const auto b = frame.find("bounds"); b != frame.end()) {
+			const PMRect bounds = BoundsIn(*b);
+			points = {bounds.LeftTop(), bounds.RightBottom()};
+		}
 		InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kCreateTextFrameCmdBoss));
 		InterfacePtr<INewPageItemCmdData> item(cmd, IID_INEWPAGEITEMCMDDATA);
 		InterfacePtr<ICreateFrameData> data(cmd, IID_ICREATEFRAMEDATA);
 		if (!item || !data) Fail(frame, "the frame cannot be made");
-		item->Set(&fDB, kSplineItemBoss, fPage, {});  // the page's margin box
+		item->Set(&fDB, kSplineItemBoss, fPages.empty() ? kInvalidUID : fPages[static_cast<std::size_t>(page - 1)], points);
 		data->SetStory(story);
 		data->SetColumnCount(columns);
 		data->SetColumnCapacity(capacity);
@@ -462,7 +503,7 @@ private:
 	std::vector<const std::vector<std::string>*> fTableKeys, fDocumentKeys;
 	std::optional<StyleBlock> fStyles;
 	Places fAt;
-	UID fPage = kInvalidUID;
+	std::vector<UID> fPages;
 	UIDRef fStory;
 	std::vector<PendingItem> fItems;
 	std::vector<std::pair<UIDRef, std::vector<PendingItem>>> fStories;

@@ -1,10 +1,12 @@
 #include "docfile/DocumentWriter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "ICreateFrameData.h"
 #include "IFrameList.h"
+#include "IHierarchy.h"
 #include "IMultiColumnTextFrame.h"
 #include "IStoryList.h"
 #include "ITableModel.h"
@@ -20,6 +22,8 @@
 #include "docfile/Places.h"
 #include "docfile/StyleBlock.h"
 #include "docfile/TableBlock.h"
+#include "layout/Geometry.h"
+#include "layout/Layout.h"
 #include "text/TextModel.h"
 
 namespace host {
@@ -42,6 +46,8 @@ public:
 			Merge(root, Members(written), p.keys.document);
 		}
 		if (Json styles = fStyles.Write(fParticipants, fAt); !styles.empty()) root["styles"] = std::move(styles);
+		fPages = DocumentPages(&fDB);
+		if (fPages.size() > 1) root["pages"] = fPages.size();
 		Json stories = Json::array();
 		InterfacePtr<IStoryList> list(document, IID_ISTORYLIST);
 		for (int32 i = 0; list && i < list->GetStoryCount(); ++i) {
@@ -90,9 +96,25 @@ private:
 			Json entry = Json::object();
 			if (frame && frame->GetColumnCount() != 1) entry["columns"] = frame->GetColumnCount();
 			if (column->GetCapacity() != ICreateFrameData::kDefaultCapacity) entry["capacity"] = column->GetCapacity();
+			WritePlace(frame, entry);
 			frames.push_back(std::move(entry));
 		}
 		return frames;
+	}
+
+	// Whole points as whole numbers, as a hand would write them.
+	static Json Edge(PMReal v) { return v == std::floor(v) ? Json(static_cast<int64>(v)) : Json(v); }
+
+	// Where the frame's spline stands, as far as it is not the first page's margin box, which a file without it means.
+	void WritePlace(IMultiColumnTextFrame* frame, Json& entry) {
+		InterfacePtr<IHierarchy> h(frame, IID_IHIERARCHY);
+		const UID spline = h ? h->GetParentUID() : kInvalidUID;
+		InterfacePtr<IHierarchy> splineH(&fDB, spline, IID_IHIERARCHY);
+		const auto page = std::find(fPages.begin(), fPages.end(), splineH ? splineH->GetParentUID() : kInvalidUID);
+		if (page != fPages.end() && page != fPages.begin()) entry["page"] = page - fPages.begin() + 1;
+		const PMRect bounds = SplineBoundsOnPage(&fDB, spline);
+		if (bounds != PMRect() && bounds != kMarginBox)
+			entry["bounds"] = Json::array({Edge(bounds.left), Edge(bounds.top), Edge(bounds.right), Edge(bounds.bottom)});
 	}
 
 	// The runs of text from start to end of one thread: texts, tables (in the story's own thread) and items; text of
@@ -285,6 +307,7 @@ private:
 	StyleBlock fStyles;
 	Places fAt;
 	std::string fText, fError;
+	std::vector<UID> fPages;
 	int32 fTableCount = 0;
 };
 

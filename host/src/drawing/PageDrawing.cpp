@@ -4,22 +4,13 @@
 #include "IGeometry.h"
 #include "IHierarchy.h"
 #include "IShape.h"
-#include "ISpread.h"
-#include "ISpreadList.h"
 #include "InterfacePtr.h"
 #include "drawing/GraphicsPort.h"
+#include "layout/Layout.h"
 
 namespace host::drawing {
 
-std::vector<UID> Pages(IDataBase* db) {
-	std::vector<UID> pages;
-	InterfacePtr<ISpreadList> spreads(db, db ? db->GetRootUID() : kInvalidUID, IID_ISPREADLIST);
-	for (int32 s = 0; spreads && s < spreads->GetSpreadCount(); ++s) {
-		InterfacePtr<ISpread> spread(db, spreads->GetNthSpreadUID(s), IID_ISPREAD);
-		for (int32 p = 0; spread && p < spread->GetNumPages(); ++p) pages.push_back(spread->GetNthPageUID(p));
-	}
-	return pages;
-}
+std::vector<UID> Pages(IDataBase* db) { return DocumentPages(db); }
 
 PMMatrix PageToPasteboard(IDataBase* db, UID page) {
 	InterfacePtr<IGeometry> geometry(db, page, IID_IGEOMETRY);

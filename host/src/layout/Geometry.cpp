@@ -138,6 +138,12 @@ bool SetSplineBounds(IDataBase* db, UID spline, const PMRect& bounds) {
 	return true;
 }
 
+PMRect SplineBoundsOnPage(IDataBase* db, UID spline) {
+	InterfacePtr<IGeometry> geometry(db, spline, IID_IGEOMETRY);
+	if (!geometry || !HasImplementation(geometry, IID_IGEOMETRY, kSplineGeometryImpl)) return PMRect();
+	return static_cast<SplineGeometry*>(geometry.get())->OnPage();
+}
+
 }  // namespace host
 
 PMMatrix InnerToPasteboardMatrix(const IPMUnknown* item) {

@@ -18,6 +18,8 @@ constexpr PMReal kMaxItemExtent = 100000;
 
 // Gives a spline its bounds on its page, recording the undo inside a command; false for no spline of the host.
 bool SetSplineBounds(IDataBase* db, UID spline, const PMRect& bounds);
+// A spline's bounds on its page (the page's coordinates); an empty rectangle for no spline of the host.
+PMRect SplineBoundsOnPage(IDataBase* db, UID spline);
 // The bounds a command may give a page item: finite, not empty, within the limits.
 bool IsValidItemBounds(const PMRect& bounds);
 

@@ -456,6 +456,16 @@ void MakeFirstSpread(IDocument* document) {
 	static_cast<SpreadList*>(spreads.get())->Add(spread);
 }
 
+std::vector<UID> DocumentPages(IDataBase* db) {
+	std::vector<UID> pages;
+	InterfacePtr<ISpreadList> spreads(db, db ? db->GetRootUID() : kInvalidUID, IID_ISPREADLIST);
+	for (int32 s = 0; spreads && s < spreads->GetSpreadCount(); ++s) {
+		InterfacePtr<ISpread> spread(db, spreads->GetNthSpreadUID(s), IID_ISPREAD);
+		for (int32 p = 0; spread && p < spread->GetNumPages(); ++p) pages.push_back(spread->GetNthPageUID(p));
+	}
+	return pages;
+}
+
 UID AppendPage(IDocument* document) {
 	IDataBase* db = ::GetDataBase(document);
 	InterfacePtr<ISpreadList> spreads(document, IID_ISPREADLIST);
