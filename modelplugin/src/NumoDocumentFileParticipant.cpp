@@ -1,5 +1,6 @@
-// The model's share of document files: table names, names, the workspace settings and the formulas, which stand
-// in the file where they stand in the text.
+// The model's share of document files: table names and sort levels, names, the workspace settings and the
+// formulas, which stand in the file where they stand in the text.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,9 +18,11 @@
 #include "IDocumentFileParticipant.h"
 #include "IIntData.h"
 #include "INumoFormulaFormatType.h"
+#include "INumoSortData.h"
 #include "IOwnedItem.h"
 #include "IStyleGroupManager.h"
 #include "IStyleInfo.h"
+#include "ITableModel.h"
 #include "ITextAttrBoolean.h"
 #include "ITextAttrInt16.h"
 #include "ITextAttrInt32.h"
@@ -388,11 +391,97 @@ void ReadName(IDataBase* db, const Json& entry, int32 n) {
 
 // ---------------------------------------------------------------------------------------------------------------
 
+// ---------------------------------------------------------------------------------------------------------------
+// The sort levels and options a table keeps for the Sort dialog.
+
+// More levels than any table could use are a broken file.
+constexpr std::size_t kMaxSortLevels = 100;
+const char* const kSortOn[] = {"number", "first word", "second word", "third word"};
+
+Json WriteSort(const UIDRef& table) {
+	InterfacePtr<INumoSortData> data(table, IID_INUMOSORTDATA);
+	Json sort = Json::object();
+	if (!data || data->GetKeyCount() == 0) return sort;
+	Json levels = Json::array();
+	for (int32 i = 0; i < data->GetKeyCount(); ++i) {
+		const NumoSortKey& key = data->GetKey(i);
+		Json level = Json::object();
+		level["by"] = key.index + 1;
+		if (key.order == 0) level["order"] = "descending";
+		if (key.sortOn > 0 && key.sortOn < 4) level["on"] = kSortOn[key.sortOn];
+		levels.push_back(std::move(level));
+	}
+	sort["levels"] = std::move(levels);
+	if (!data->GetSortRows()) sort["rows"] = false;
+	if (data->GetCaseSensitive()) sort["caseSensitive"] = true;
+	if (!data->GetMoveContent()) sort["moveContent"] = false;
+	return sort;
+}
+
+bool SortFlag(const Json& sort, const char* key, bool otherwise) {
+	const auto value = sort.find(key);
+	if (value == sort.end()) return otherwise;
+	if (!value->is_boolean()) throw Refusal{std::string("sort: \"") + key + "\" must be true or false"};
+	return value->get<bool>();
+}
+
+// Levels name columns (rows, when columns are sorted) of the table, from 1.
+void ReadSort(const UIDRef& table, const Json& sort) {
+	if (!sort.is_object()) throw Refusal{"a table's \"sort\" must be an object"};
+	for (const auto& [key, value] : sort.items())
+		if (key != "levels" && key != "rows" && key != "caseSensitive" && key != "moveContent")
+			throw Refusal{"sort: unknown member \"" + key + "\"; here a member is \"levels\", \"rows\", "
+						  "\"caseSensitive\" or \"moveContent\""};
+	InterfacePtr<INumoSortData> data(table, IID_INUMOSORTDATA);
+	InterfacePtr<ITableModel> model(table, IID_ITABLEMODEL);
+	if (!data || !model) throw Refusal{"the table keeps no sort levels"};
+	const bool rows = SortFlag(sort, "rows", true);
+	const int32 most = rows ? model->GetTotalCols().count : model->GetTotalRows().count;
+	std::vector<NumoSortKey> keys;
+	if (const auto levels = sort.find("levels"); levels != sort.end()) {
+		if (!levels->is_array()) throw Refusal{"sort: \"levels\" must be a list"};
+		if (levels->size() > kMaxSortLevels)
+			throw Refusal{"sort: \"levels\" holds more than " + std::to_string(kMaxSortLevels) + " levels"};
+		for (const Json& level : *levels) {
+			const std::string at = "sort: level " + std::to_string(keys.size() + 1) + ": ";
+			if (!level.is_object()) throw Refusal{at + "a level must be an object"};
+			NumoSortKey key;
+			for (const auto& [name, value] : level.items()) {
+				if (name == "by") {
+					if (!value.is_number_integer() || value.get<int64>() < 1 || value.get<int64>() > most)
+						throw Refusal{at + "\"by\" must be a whole number from 1 to " + std::to_string(most) + ", the table's " +
+									  (rows ? "columns" : "rows") + ", not " + value.dump()};
+					key.index = static_cast<int32>(value.get<int64>() - 1);
+				} else if (name == "order") {
+					if (value != "ascending" && value != "descending")
+						throw Refusal{at + "\"order\" must be \"ascending\" or \"descending\", not " + value.dump()};
+					key.order = value == "descending" ? 0 : 1;
+				} else if (name == "on") {
+					const auto on = std::find(std::begin(kSortOn), std::end(kSortOn), value.is_string() ? value.get<std::string>() : "");
+					if (on == std::end(kSortOn))
+						throw Refusal{at + "\"on\" must be \"number\", \"first word\", \"second word\" or \"third word\", not " +
+									  value.dump()};
+					key.sortOn = static_cast<int32>(on - std::begin(kSortOn));
+				} else {
+					throw Refusal{at + "unknown member \"" + name + "\"; here a member is \"by\", \"order\" or \"on\""};
+				}
+			}
+			if (level.find("by") == level.end()) throw Refusal{at + "a level names its column or row in \"by\""};
+			keys.push_back(key);
+		}
+	}
+	data->Clear();
+	for (const NumoSortKey& key : keys) data->AddKey(key);
+	data->SetSortRows(rows ? kTrue : kFalse);
+	data->SetCaseSensitive(SortFlag(sort, "caseSensitive", false) ? 1 : 0);
+	data->SetMoveContent(SortFlag(sort, "moveContent", true) ? kTrue : kFalse);
+}
+
 class DocumentFileParticipant final : public CPMUnknown<IDocumentFileParticipant> {
 public:
 	explicit DocumentFileParticipant(IPMUnknown* boss) : CPMUnknown(boss) {}
 
-	Keys GetKeys() const override { return Keys{{"workspace", "names"}, {"name"}, {"formula"}, {"format"}}; }
+	Keys GetKeys() const override { return Keys{{"workspace", "names"}, {"name", "sort"}, {"formula"}, {"format"}}; }
 
 	bool16 WriteDocument(const UIDRef& document, std::string* members, std::string* error) override {
 		IDataBase* db = document.GetDataBase();
@@ -410,6 +499,7 @@ public:
 		ContextMgrImpl* contexts = ContextMgrOf(table.GetDataBase());
 		if (contexts && contexts->GetContextIndex(table.GetUID()) > 0)
 			out["name"] = numo::lang::ToUtf8(ContextName(table.GetDataBase(), table.GetUID()));
+		if (Json sort = WriteSort(table); !sort.empty()) out["sort"] = std::move(sort);
 		*members = out.dump(-1, ' ', false, Json::error_handler_t::replace);
 		return kTrue;
 	}
@@ -462,6 +552,7 @@ public:
 	bool16 ReadTable(const UIDRef& table, const std::string& members, std::string* error) override {
 		return Guard(error, [&] {
 			const Json in = Parse(members);
+			if (const auto sort = in.find("sort"); sort != in.end()) ReadSort(table, *sort);
 			const auto name = in.find("name");
 			if (name == in.end()) return;
 			if (!name->is_string()) throw Refusal{"a table's \"name\" must be a text"};
