@@ -22,7 +22,6 @@ constexpr const char* kStyleKind = "style";
 constexpr int64 kMaxDocumentCells = 200000;  // the cells of its tables together
 constexpr int32 kMaxDocumentStories = 10000;
 constexpr int32 kMaxDocumentFrames = 10000;
-constexpr int32 kMaxDocumentPages = 1000;
 
 // Fills a new, empty document database from a file's text; false with one message naming the file (by `fileName`)
 // and the fault. The database is then of no use: the caller throws it away.

@@ -14,6 +14,9 @@ class TextModelImpl;
 
 // Gives a document without spreads its first spread with one page; a document that has spreads keeps them.
 void MakeFirstSpread(IDocument* document);
+// The most pages a document holds, so that every document saved can be opened again.
+constexpr int32 kMaxDocumentPages = 1000;
+
 // The pages of a document in order, through all its spreads.
 std::vector<UID> DocumentPages(IDataBase* db);
 // A new page after the document's last one, in its last spread; inside a command, undone with it. kInvalidUID for a

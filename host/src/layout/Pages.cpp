@@ -33,6 +33,8 @@ protected:
 			return Refuse(kInvalidParameterError, "a document gets 1 to 1000 pages at once");
 		InterfacePtr<IDocument> document(db, ItemList().At(0), IID_IDOCUMENT);
 		if (!document) return Refuse(kInvalidParameterError, "the command names no document");
+		if (static_cast<int64>(DocumentPages(db).size()) + count->Get() > kMaxDocumentPages)
+			return Refuse(kInvalidParameterError, "a document holds at most 1000 pages");
 		UIDList pages(db);
 		for (int32 i = 0; i < count->Get(); ++i) {
 			const UID page = AppendPage(document);

@@ -208,6 +208,11 @@ TEST_F(LayoutTest, NewPagesFollowTheLastAndThePageLookupFindsAnItemsPage) {
 	ASSERT_EQ(CmdUtils::ProcessCommand(cmd), kSuccess);
 	EXPECT_EQ(Utils<IPageLookupUtils>()->GetPageNumber(cmd->GetItemList()->GetRef(0)), 0) << "on no page";
 	EXPECT_EQ(Utils<IPageLookupUtils>()->GetPageNumber(UIDRef()), 0);
+
+	// A document holds as many pages as its file may give, no more.
+	ASSERT_TRUE(builder->EnsurePages(1000));
+	EXPECT_FALSE(builder->EnsurePages(1001));
+	EXPECT_EQ(builder->PageCount(), 1000);
 }
 
 // The frame's grey edge is a guide of the screen: a page drawn for output has none, and keeps all else it shows.
