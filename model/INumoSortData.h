@@ -3,6 +3,9 @@
 #include "IPMUnknown.h"
 #include "NumoModelIDs.h"
 
+// The most levels a sort has; the commands that take levels refuse more, so that a document's file keeps them all.
+constexpr int32 kNumoMostSortLevels = 10000;
+
 // One level of a sort.
 struct NumoSortKey {
 	// The column, or the row counted over header, body and footer rows, from 0.

@@ -22,7 +22,6 @@
 #include "IOwnedItem.h"
 #include "IStyleGroupManager.h"
 #include "IStyleInfo.h"
-#include "ITableModel.h"
 #include "ITextAttrBoolean.h"
 #include "ITextAttrInt16.h"
 #include "ITextAttrInt32.h"
@@ -394,8 +393,7 @@ void ReadName(IDataBase* db, const Json& entry, int32 n) {
 // ---------------------------------------------------------------------------------------------------------------
 // The sort levels and options a table keeps for the Sort dialog.
 
-// More levels than any table could use are a broken file.
-constexpr std::size_t kMaxSortLevels = 100;
+constexpr int64 kMostTableLines = 10000;  // the rows or columns a table of a file has at most
 const char* const kSortOn[] = {"number", "first word", "second word", "third word"};
 
 Json WriteSort(const UIDRef& table) {
@@ -425,7 +423,8 @@ bool SortFlag(const Json& sort, const char* key, bool otherwise) {
 	return value->get<bool>();
 }
 
-// Levels name columns (rows, when columns are sorted) of the table, from 1.
+// Levels name columns (rows, when columns are sorted) from 1, as far as a table reaches: a table that lost columns
+// since keeps its levels, which the sort refuses until they are changed.
 void ReadSort(const UIDRef& table, const Json& sort) {
 	if (!sort.is_object()) throw Refusal{"a table's \"sort\" must be an object"};
 	for (const auto& [key, value] : sort.items())
@@ -433,24 +432,22 @@ void ReadSort(const UIDRef& table, const Json& sort) {
 			throw Refusal{"sort: unknown member \"" + key + "\"; here a member is \"levels\", \"rows\", "
 						  "\"caseSensitive\" or \"moveContent\""};
 	InterfacePtr<INumoSortData> data(table, IID_INUMOSORTDATA);
-	InterfacePtr<ITableModel> model(table, IID_ITABLEMODEL);
-	if (!data || !model) throw Refusal{"the table keeps no sort levels"};
+	if (!data) throw Refusal{"the table keeps no sort levels"};
 	const bool rows = SortFlag(sort, "rows", true);
-	const int32 most = rows ? model->GetTotalCols().count : model->GetTotalRows().count;
 	std::vector<NumoSortKey> keys;
 	if (const auto levels = sort.find("levels"); levels != sort.end()) {
 		if (!levels->is_array()) throw Refusal{"sort: \"levels\" must be a list"};
-		if (levels->size() > kMaxSortLevels)
-			throw Refusal{"sort: \"levels\" holds more than " + std::to_string(kMaxSortLevels) + " levels"};
+		if (levels->size() > static_cast<std::size_t>(kNumoMostSortLevels))
+			throw Refusal{"sort: \"levels\" holds more than " + std::to_string(kNumoMostSortLevels) + " levels"};
 		for (const Json& level : *levels) {
 			const std::string at = "sort: level " + std::to_string(keys.size() + 1) + ": ";
 			if (!level.is_object()) throw Refusal{at + "a level must be an object"};
 			NumoSortKey key;
 			for (const auto& [name, value] : level.items()) {
 				if (name == "by") {
-					if (!value.is_number_integer() || value.get<int64>() < 1 || value.get<int64>() > most)
-						throw Refusal{at + "\"by\" must be a whole number from 1 to " + std::to_string(most) + ", the table's " +
-									  (rows ? "columns" : "rows") + ", not " + value.dump()};
+					if (!value.is_number_integer() || value.get<int64>() < 1 || value.get<int64>() > kMostTableLines)
+						throw Refusal{at + "\"by\" must be a whole number from 1 to " + std::to_string(kMostTableLines) +
+									  ", a column or row, not " + value.dump()};
 					key.index = static_cast<int32>(value.get<int64>() - 1);
 				} else if (name == "order") {
 					if (value != "ascending" && value != "descending")

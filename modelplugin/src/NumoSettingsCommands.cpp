@@ -148,7 +148,8 @@ public:
 protected:
 	ErrorCode Change() override {
 		InterfacePtr<INumoSortData> keys = Data<INumoSortData>(IID_INUMOSORTDATA);
-		if (!DB() || ItemList().Length() != 1 || !keys) return kInvalidParameterError;
+		if (!DB() || ItemList().Length() != 1 || !keys || keys->GetKeyCount() > kNumoMostSortLevels)
+			return kInvalidParameterError;
 		InterfacePtr<INumoSortData> table(DB(), ItemList().At(0), IID_INUMOSORTDATA);
 		if (!table) return kInvalidParameterError;
 		table->CopyFrom(keys);
