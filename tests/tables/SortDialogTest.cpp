@@ -288,6 +288,23 @@ TEST_F(SortTableCommandTest, ASortItCannotDoIsRefusedWithTheTableAsItWas) {
 	EXPECT_EQ(Column(table, 0, 3)[2], before[2]);
 }
 
+// A table keeps as many levels as a document's file gives it again, no more.
+TEST_F(SortTableCommandTest, ATableKeepsAtMostTheLevelsAFileHolds) {
+	const UIDRef table = builder->PlaceTable(story, 1, 2);
+	const auto keep = [&](int32 count) {
+		InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kNumoSetSortKeysCmdBoss));
+		InterfacePtr<INumoSortData> keys(cmd, IID_INUMOSORTDATA);
+		cmd->SetItemList(UIDList(table));
+		for (int32 i = 0; i < count; ++i) keys->AddKey(NumoSortKey{1, 0, 0});
+		ErrorCode result = kFailure;
+		host->AsOneEntry([&] { result = CmdUtils::ProcessCommand(cmd); });
+		return result;
+	};
+	ASSERT_EQ(keep(kNumoMostSortLevels), kSuccess);
+	EXPECT_NE(keep(kNumoMostSortLevels + 1), kSuccess);
+	EXPECT_EQ(InterfacePtr<INumoSortData>(table, IID_INUMOSORTDATA)->GetKeyCount(), kNumoMostSortLevels);
+}
+
 // A sort the model refuses (merged cells stand in the way) tells the user why, once, and leaves the dialog open on
 // the levels, the table's cells and the levels it keeps as they were; a sort it can do then closes the dialog.
 TEST_F(SortDialogTest, ARefusedSortSaysWhyAndKeepsTheDialogAndTheTable) {
