@@ -19,6 +19,7 @@
 #include "NumoUIDialogID.h"
 #include "NumoUIFormulaDialogsID.h"
 #include "NumoUIFormulasPanelID.h"
+#include "SharedDocument.h"
 #include "TestHost.h"
 #include "UserInterface.h"
 #include "UserSelection.h"
@@ -66,18 +67,9 @@ public:
 	int32 Formulas() const { return fFormulas; }
 
 	// The one document of its size that the benchmarks share, made once.
-	static PanelDocument& Of(int32 formulas) {
-		std::unique_ptr<PanelDocument>& current = Current();
-		if (!current || current->Formulas() != formulas) {
-			current.reset();
-			current = std::make_unique<PanelDocument>(formulas);
-		}
-		return *current;
-	}
-	static std::unique_ptr<PanelDocument>& Current() {
-		static std::unique_ptr<PanelDocument> current;
-		return current;
-	}
+	using Shared = numobench::SharedDocument<PanelDocument, int32>;
+	static PanelDocument& Of(int32 formulas) { return Shared::Of(formulas); }
+	static void Drop() { Shared::Drop(); }
 
 	UID MiddleFormula() const {
 		InterfacePtr<INumoFormulaList> list(fDocument, IID_INUMOFORMULALIST);
@@ -275,7 +267,7 @@ int main(int argc, char** argv) {
 	benchmark::Initialize(&argc, argv);
 	if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 	benchmark::RunSpecifiedBenchmarks();
-	PanelDocument::Current().reset();
+	PanelDocument::Drop();
 	benchmark::Shutdown();
 	return 0;
 }

@@ -34,6 +34,7 @@
 #include "LargeDocument.h"
 #include "NumoModelIDs.h"
 #include "NumoUIFormulasPanelID.h"
+#include "SharedDocument.h"
 #include "TestHost.h"
 #include "UserInterface.h"
 #include "UserSelection.h"
@@ -93,7 +94,7 @@ void CloseFile(const UIDRef& document) {
 // edit it; made again for another shape or size.
 class OpenDocument {
 public:
-	OpenDocument(Shape shape, int formulas) : fContent(shape, formulas), fShape(shape), fFormulas(formulas) {
+	OpenDocument(Shape shape, int formulas) : fContent(shape, formulas) {
 		if (!fHost.Start()) return;
 		fDocument = OpenFile(fFiles.Write("large.numo", fContent.Json()));
 		if (!fDocument.GetDataBase()) return;
@@ -107,19 +108,10 @@ public:
 		fHost.Quit();
 	}
 
-	static OpenDocument& Of(Shape shape, int formulas) {
-		std::unique_ptr<OpenDocument>& current = Current();
-		if (!current || current->fShape != shape || current->fFormulas != formulas) {
-			current.reset();
-			current = std::make_unique<OpenDocument>(shape, formulas);
-		}
-		return *current;
-	}
-	// The host quits before the program ends.
-	static std::unique_ptr<OpenDocument>& Current() {
-		static std::unique_ptr<OpenDocument> current;
-		return current;
-	}
+	// The one document of its size that the benchmarks share, made once.
+	using Shared = numobench::SharedDocument<OpenDocument, Shape, int>;
+	static OpenDocument& Of(Shape shape, int formulas) { return Shared::Of(shape, formulas); }
+	static void Drop() { Shared::Drop(); }
 
 	bool Ready() const { return fUI != nullptr; }
 	const LargeDocument& Content() const { return fContent; }
@@ -141,8 +133,6 @@ public:
 
 private:
 	LargeDocument fContent;
-	Shape fShape;
-	int fFormulas;
 	Files fFiles;
 	testkit::TestHost fHost;
 	UIDRef fDocument;
@@ -158,7 +148,7 @@ void Count(benchmark::State& state, const LargeDocument& content) {
 // Opening the document file in a running host; closing it again is not counted.
 void BM_Open(benchmark::State& state) {
 	const LargeDocument content(ShapeOf(state.range(0)), static_cast<int>(state.range(1)));
-	OpenDocument::Current().reset();  // one host at a time
+	OpenDocument::Drop();  // one host at a time
 	Files files;
 	const std::string path = files.Write("large.numo", content.Json());
 	testkit::TestHost host;
@@ -301,7 +291,7 @@ std::string SquareTable(int side) {
 void BM_TableSuiteFormats(benchmark::State& state) {
 	const int side = static_cast<int>(state.range(0));
 	const bool mixed = state.range(1) != 0;
-	OpenDocument::Current().reset();  // one host at a time
+	OpenDocument::Drop();  // one host at a time
 	Files files;
 	testkit::TestHost host;
 	if (!host.Start()) return state.SkipWithError("the host cannot start");
@@ -366,7 +356,7 @@ int main(int argc, char** argv) {
 	benchmark::Initialize(&argc, argv);
 	if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 	benchmark::RunSpecifiedBenchmarks();
-	OpenDocument::Current().reset();
+	OpenDocument::Drop();
 	benchmark::Shutdown();
 	return 0;
 }

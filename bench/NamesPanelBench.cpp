@@ -13,6 +13,7 @@
 #include "NumoModelIDs.h"
 #include "NumoUIID.h"
 #include "NumoUINamesPanelID.h"
+#include "SharedDocument.h"
 #include "TestHost.h"
 #include "UIDNodeID.h"
 #include "UserInterface.h"
@@ -77,18 +78,9 @@ public:
 	int32 RateRow() const { return Tree() ? Tree()->GetRowOfNode(UIDNodeID::Create(fRate)) : -1; }
 
 	// The one document of its size that the benchmarks share, made once.
-	static NamesDocument& Of(int32 names) {
-		std::unique_ptr<NamesDocument>& current = Current();
-		if (!current || current->Names() != names) {
-			current.reset();
-			current = std::make_unique<NamesDocument>(names);
-		}
-		return *current;
-	}
-	static std::unique_ptr<NamesDocument>& Current() {
-		static std::unique_ptr<NamesDocument> current;
-		return current;
-	}
+	using Shared = numobench::SharedDocument<NamesDocument, int32>;
+	static NamesDocument& Of(int32 names) { return Shared::Of(names); }
+	static void Drop() { Shared::Drop(); }
 
 	// Every context expanded: the root's children that have children, at once.
 	void ExpandAll() {
@@ -186,7 +178,7 @@ int main(int argc, char** argv) {
 	benchmark::Initialize(&argc, argv);
 	if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 	benchmark::RunSpecifiedBenchmarks();
-	NamesDocument::Current().reset();
+	NamesDocument::Drop();
 	benchmark::Shutdown();
 	return 0;
 }

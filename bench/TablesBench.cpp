@@ -16,6 +16,7 @@
 #include "NumoUIFormulasPanelID.h"
 #include "NumoUIID.h"
 #include "NumoUITablesPanelID.h"
+#include "SharedDocument.h"
 #include "TestHost.h"
 #include "UserInterface.h"
 #include "treeviews/TreeViewImpl.h"
@@ -65,18 +66,9 @@ public:
 	const UIDRef& First() const { return fFirst; }
 
 	// The one document of its size that the benchmarks share, made once.
-	static TablesDocument& Of(int32 tables, int32 formulas) {
-		std::unique_ptr<TablesDocument>& current = Current();
-		if (!current || current->fTables != tables || current->fFormulas != formulas) {
-			current.reset();
-			current = std::make_unique<TablesDocument>(tables, formulas);
-		}
-		return *current;
-	}
-	static std::unique_ptr<TablesDocument>& Current() {
-		static std::unique_ptr<TablesDocument> current;
-		return current;
-	}
+	using Shared = numobench::SharedDocument<TablesDocument, int32, int32>;
+	static TablesDocument& Of(int32 tables, int32 formulas) { return Shared::Of(tables, formulas); }
+	static void Drop() { Shared::Drop(); }
 	host::ui::TreeViewMgrImpl* List() const { return host::ui::TreeViewOf(fUI->Widget(kPanel, kNumoUITreeViewWidgetID)); }
 	void CountRows(benchmark::State& state) const {
 		state.counters["tables"] = static_cast<double>(fTables);
@@ -150,7 +142,7 @@ int main(int argc, char** argv) {
 	benchmark::Initialize(&argc, argv);
 	if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 	benchmark::RunSpecifiedBenchmarks();
-	TablesDocument::Current().reset();
+	TablesDocument::Drop();
 	benchmark::Shutdown();
 	return 0;
 }
